@@ -1,0 +1,4 @@
+#include "foundation/SettingsFile.h"
+
+void SaveSettings() {}
+void LoadSettings(const QString&) {}

@@ -1,0 +1,197 @@
+#include "platform/Controls.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+Panel::Panel(QWidget* parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+}
+
+ToolButton::ToolButton(QWidget* parent) : QToolButton(parent)
+{
+    setCheckable(true);
+}
+
+void ToolButton::setDown(bool down)
+{
+    const bool blocked = blockSignals(true);
+    setChecked(down);
+    blockSignals(blocked);
+}
+
+RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        if (parentWidget()) {
+            for (auto* sibling : parentWidget()->findChildren<RadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                if (sibling != this)
+                    sibling->setChecked(false);
+        }
+        emit Clicked();
+    });
+}
+
+SpinEdit::SpinEdit(QWidget* parent, int minValue, int maxValue, int increment)
+    : QAbstractSpinBox(parent), MinValue(minValue), MaxValue(maxValue), Increment(increment)
+{
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    lineEdit()->setText(QString::number(minValue));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Changed(); });
+}
+
+QString SpinEdit::Text() const
+{
+    return lineEdit()->text();
+}
+
+void SpinEdit::setText(const QString& text)
+{
+    if (text != lineEdit()->text())
+        lineEdit()->setText(text);
+}
+
+int SpinEdit::Value() const
+{
+    bool ok = false;
+    const int v = Text().trimmed().toInt(&ok);
+    return ok ? v : MinValue;
+}
+
+void SpinEdit::setValue(int value)
+{
+    if (MaxValue != MinValue)
+        value = qBound(MinValue, value, MaxValue);
+    setText(QString::number(value));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    setValue(Value() + steps * Increment);
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+TrackBar::TrackBar(QWidget* parent, int minValue, int maxValue) : QSlider(Qt::Horizontal, parent)
+{
+    setRange(minValue, maxValue);
+}
+
+QString ListBox::Item(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setItemText(int i, const QString& text)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setText(text);
+}
+
+void ListBox::Add(const QString& text) { addItem(text); }
+void ListBox::Insert(int i, const QString& text) { insertItem(i, text); }
+
+void ListBox::Delete(int i)
+{
+    delete takeItem(i);
+}
+
+QStringList ListBox::Items() const
+{
+    QStringList lines;
+    lines.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        lines << item(i)->text();
+    return lines;
+}
+
+void ListBox::setItems(const QStringList& lines)
+{
+    clear();
+    addItems(lines);
+}
+
+void CheckListBox::Add(const QString& text, bool checked)
+{
+    auto* it = new QListWidgetItem(text, this);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool CheckListBox::Checked(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void CheckListBox::setChecked(int i, bool on)
+{
+    if (QListWidgetItem* it = item(i)) {
+        const bool blocked = blockSignals(true);
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        blockSignals(blocked);
+    }
+}
+
+StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(rowCount, colCount, parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (int c = 0; c < colCount; ++c)
+        for (int r = 0; r < rowCount; ++r) {
+            auto* it = new QTableWidgetItem();
+            if (c == 0 || r == 0) {
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setBackground(palette().button());
+            }
+            setItem(r, c, it);
+        }
+}
+
+QString StringGrid::Cell(int col, int row) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+        return;
+    const bool blocked = blockSignals(true);
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem();
+        setItem(row, col, it);
+    }
+    it->setText(text);
+    blockSignals(blocked);
+}
+
+QStringList Memo::Lines() const
+{
+    const QString text = toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void Memo::Add(const QString& line)
+{
+    appendPlainText(line);
+}
+
+void Memo::InsertFirst(const QString& line)
+{
+    QStringList lines = Lines();
+    lines.prepend(line);
+    setPlainText(lines.join(QLatin1Char('\n')));
+}

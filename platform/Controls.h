@@ -1,0 +1,192 @@
+#pragma once
+// Controls that keep the original toolkit's rules, so the windows hold the data and code
+// can set a control exactly as a user would:
+//  - setting a check box, radio button, track bar, spin edit or edit runs its handler
+//    only when the value changes (connect to the change signals named below);
+//  - a click in code (click(), trigger()) runs the click handler;
+//  - radio buttons are exclusive among the radio buttons of the same parent, and code may
+//    untick all of them;
+//  - setting grid cells runs no handler;
+//  - every control carries a Tag.
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStringList>
+#include <QTableWidget>
+#include <QToolButton>
+
+// A label; its text is its caption.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    int Tag = 0;
+};
+
+// A panel: a framed caption.
+class Panel : public QLabel {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+    int Tag = 0;
+};
+
+// Push button; its click handler is connected to clicked().
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    int Tag = 0;
+};
+
+// Tool button with a held-down state (Down).
+class ToolButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit ToolButton(QWidget* parent = nullptr);
+    bool Down() const { return isChecked(); }
+    void setDown(bool down);   // changes the look only; runs no handler
+    int Tag = 0;
+};
+
+// Check box: its click handler is connected to toggled(), which comes only on a change.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    int Tag = 0;
+};
+
+// Radio button: exclusive among the RadioButtons of its parent. Clicked() comes when the
+// button becomes ticked (by the user or by code); unticking runs nothing.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit RadioButton(const QString& text, QWidget* parent = nullptr);
+    int Tag = 0;
+signals:
+    void Clicked();
+};
+
+// One-line edit; Changed comes with every change of the text (also by code).
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    int Tag = 0;
+};
+
+// Spin edit: an edit whose text may hold anything; Value reads it as a whole number (the
+// minimum when it is not one); setting Value clamps to MinValue..MaxValue (unless both are
+// equal). Changed comes with every change of the text.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr, int minValue = 0, int maxValue = 100, int increment = 1);
+    QString Text() const;
+    void setText(const QString& text);
+    int Value() const;
+    void setValue(int value);
+    int MinValue, MaxValue, Increment;
+    int Tag = 0;
+
+    void stepBy(int steps) override;
+signals:
+    void Changed();
+protected:
+    StepEnabled stepEnabled() const override;
+};
+
+// Track bar: Position runs the change handler (valueChanged) only when it changes;
+// positions outside the range are clamped.
+class TrackBar : public QSlider {
+    Q_OBJECT
+public:
+    explicit TrackBar(QWidget* parent = nullptr, int minValue = 0, int maxValue = 65535);
+    int Position() const { return value(); }
+    void setPosition(int p) { setValue(p); }
+    int Tag = 0;
+};
+
+// List box of text lines.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    int Count() const { return count(); }
+    QString Item(int i) const;
+    void setItemText(int i, const QString& text);
+    void Add(const QString& text);
+    void Insert(int i, const QString& text);
+    void Delete(int i);
+    void Clear() { clear(); }
+    QStringList Items() const;
+    void setItems(const QStringList& lines);
+    int ItemIndex() const { return currentRow(); }
+    void setItemIndex(int i) { setCurrentRow(i); }
+    int Tag = 0;
+};
+
+// List box whose items carry a tick. Setting a tick runs no handler.
+class CheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    void Add(const QString& text, bool checked = false);
+    int Count() const { return count(); }
+    bool Checked(int i) const;
+    void setChecked(int i, bool on);
+    int Tag = 0;
+};
+
+// String grid of ColCount x RowCount text cells, addressed (column, row) as in the
+// original toolkit. Row 0 and column 0 are the fixed header cells. Setting cells runs no
+// handler.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    QString Cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+    int Tag = 0;
+};
+
+// Combo box; Text is the chosen entry's text (empty when none is chosen).
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    QString Text() const { return currentIndex() < 0 ? QString() : currentText(); }
+    int Tag = 0;
+};
+
+// Memo: lines of text the user may read and edit.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QStringList Lines() const;
+    int Count() const { return Lines().size(); }
+    void Add(const QString& line);
+    void InsertFirst(const QString& line);
+    void Clear() { clear(); }
+    int Tag = 0;
+};
+
+// Menu item; its click handler is connected to triggered().
+class MenuItem : public QAction {
+    Q_OBJECT
+public:
+    using QAction::QAction;
+    int Tag = 0;
+};

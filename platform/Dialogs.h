@@ -1,0 +1,37 @@
+#pragma once
+// Message boxes and file dialogs. A box raised while a timer tick runs is shown without
+// waiting, so the bells go on while it stands. Tests answer boxes by script.
+// Carriage returns in a text are shown as line breaks.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Dialogs {
+enum Icon { NoIcon, Information, Warning, Question, Critical };
+enum Buttons { Ok, YesNo, OkCancel };
+enum Answer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+struct Request {
+    QString text;
+    QString caption;
+    Buttons buttons = Ok;
+    Icon icon = NoIcon;
+    bool waited = true;   // false when shown without waiting (inside a tick)
+};
+
+// A message box; returns the answer (AnswerOk for a box shown without waiting).
+int MessageBox(const QString& text, const QString& caption, Buttons buttons = Ok, Icon icon = NoIcon);
+// The toolkit's plain message: OK button, the application title as caption.
+void ShowMessage(const QString& text);
+
+// File dialogs; an empty text when cancelled.
+QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);
+QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
+
+// Test control: a script answers every box (and file dialog, through fileScript);
+// every box is recorded.
+void SetScript(std::function<int(const Request&)> script);
+void SetFileScript(std::function<QString(const QString& caption)> script);
+const QList<Request>& History();
+void ClearHistory();
+} // namespace Dialogs

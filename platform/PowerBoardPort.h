@@ -1,0 +1,27 @@
+#pragma once
+// The USB power board's serial port (9600 8N1, no flow control, bounded writes).
+// Port names: "COMn" is /dev/ttyS(n-1); USB serial devices (ttyUSB…, ttyACM…) by their
+// name under /dev; no other text becomes a device path.
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+class PowerBoardPort : public QObject {
+    Q_OBJECT
+public:
+    explicit PowerBoardPort(QObject* parent = nullptr);
+    ~PowerBoardPort() override;
+
+    QString Port;               // the port name as the settings hold it ("COM3", "ttyUSB0")
+    bool Open();                // false when the port cannot be opened
+    bool Connected() const;
+    bool WriteStr(const QString& text);   // the text's bytes as they are; false on failure
+    void Close();
+
+    // The device path of a port name, or an empty text when the name is not a port.
+    static QString DevicePath(const QString& portName);
+
+private:
+    QSerialPort* serial;
+};

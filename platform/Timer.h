@@ -1,0 +1,38 @@
+#pragma once
+// A timer with the rules of the original toolkit:
+//  - Enabled is the on/off state; enabling a running timer does not restart it;
+//  - changing Interval restarts the count (setting the same value changes nothing);
+//  - an interval of 0 never fires;
+//  - a handler never re-enters itself (a tick that comes while the handler is still
+//    running, nested in a message pump, is dropped);
+//  - each tick runs inside the exception guard.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr, int interval = 1000, bool enabled = true);
+
+    bool Enabled() const { return enabled; }
+    void setEnabled(bool on);
+    int Interval() const { return interval; }
+    void setInterval(int ms);
+
+    int Tag = 0;
+    std::function<void()> OnTimer;
+
+    // Runs the handler as the event loop would (guard and re-entry rule included).
+    void Fire();
+    // True while the handler of any timer runs (message boxes raised then do not block).
+    static bool InAnyTick();
+
+private:
+    void Update();
+    QTimer timer;
+    bool enabled;
+    int interval;
+    bool running = false;
+    static int ticksRunning;
+};

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Starts or stops a private PulseAudio server with one null sink, for the tests.
+#   . scripts/pulse.sh start   (exports XDG_RUNTIME_DIR and PULSE_SERVER)
+#   . scripts/pulse.sh stop
+case "$1" in
+start)
+  PULSE_RUNTIME=$(mktemp -d /tmp/tarvenix-pulse.XXXXXX)
+  export PULSE_RUNTIME
+  export XDG_RUNTIME_DIR="$PULSE_RUNTIME"
+  export PULSE_RUNTIME_PATH="$PULSE_RUNTIME/pulse"
+  export PULSE_STATE_PATH="$PULSE_RUNTIME/state"
+  export PULSE_SERVER="unix:$PULSE_RUNTIME/pulse/native"
+  mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
+  pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
+    --load="module-native-protocol-unix socket=$PULSE_RUNTIME/pulse/native auth-anonymous=1" \
+    --load="module-null-sink sink_name=tarvenix_null" \
+    --load="module-always-sink" \
+    --log-target=file:"$PULSE_RUNTIME/pulse.log" 2>/dev/null
+  i=0
+  while ! pactl info >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt 50 ] && { echo "PulseAudio did not start" >&2; cat "$PULSE_RUNTIME/pulse.log" >&2; break; }
+    sleep 0.1
+  done
+  pactl set-default-sink tarvenix_null >/dev/null 2>&1 || true
+  ;;
+stop)
+  pactl exit >/dev/null 2>&1 || pkill -f "tarvenix-pulse" 2>/dev/null || true
+  [ -n "$PULSE_RUNTIME" ] && rm -rf "$PULSE_RUNTIME"
+  ;;
+esac

@@ -1,0 +1,4 @@
+#include "sound/BellPlayer.h"
+
+void zilical(const QString&) {}
+void cal(const QString&) {}

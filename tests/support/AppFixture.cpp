@@ -1,0 +1,74 @@
+#include "support/AppFixture.h"
+#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+bool windowsCreated = false;
+}
+
+namespace Fixture {
+QString NewProgramDir()
+{
+    static QList<QTemporaryDir*> dirs; // kept until the test program ends
+    auto* dir = new QTemporaryDir();
+    dirs << dir;
+    const QString root = dir->path() + QLatin1Char('/');
+    for (const char* sub : {"Muzik", "yardim", "yardim/resimler/melodi", "ZTablosu", "Yedek", "MuzikList"})
+        QDir().mkpath(root + QString::fromLatin1(sub));
+    ProgramDir = root;
+    return root;
+}
+
+QString EnsureWindows()
+{
+    if (!windowsCreated) {
+        windowsCreated = true;
+        MediaPlayer::UseScriptedBackend();
+        Dialogs::SetScript([](const Dialogs::Request& r) {
+            return r.buttons == Dialogs::YesNo ? int(Dialogs::AnswerYes) : int(Dialogs::AnswerOk);
+        });
+        Dialogs::SetFileScript([](const QString&) { return QString(); });
+        if (!Clock::IsFixed())
+            SetNow(QStringLiteral("2026-12-28 08:00:00"));
+        NewProgramDir();
+        CreateApplicationWindows();
+    }
+    return ProgramDir;
+}
+
+void SetNow(const QString& moment)
+{
+    QDateTime t = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!t.isValid())
+        t = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    Q_ASSERT(t.isValid());
+    Clock::SetFixed(t);
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+QString BuildProgramDir()
+{
+    return qEnvironmentVariable("TARVENIX_PROGRAM_DIR") + QLatin1Char('/');
+}
+
+QString SourceDir()
+{
+    return qEnvironmentVariable("TARVENIX_SOURCE_DIR") + QLatin1Char('/');
+}
+} // namespace Fixture

@@ -1,0 +1,20 @@
+#pragma once
+// Shared set-up of the tests that need the program's windows: a temporary program folder
+// laid out like the real one, the scripted media player, dialogs answered by script, and
+// the twelve windows created once per test program in their fixed order.
+#include <QDateTime>
+#include <QString>
+
+namespace Fixture {
+// Creates (once) the program folder and the windows. Returns ProgramDir.
+QString EnsureWindows();
+// A fresh program folder of its own (sub-folders made), set as ProgramDir.
+QString NewProgramDir();
+// Fixes the clock at "yyyy-MM-dd HH:mm:ss.zzz" (or "yyyy-MM-dd HH:mm:ss").
+void SetNow(const QString& moment);
+// Writes a file (creating its folder) and returns its path.
+QString WriteFile(const QString& path, const QByteArray& bytes);
+// The folder of the build's program folder and of the sources.
+QString BuildProgramDir();
+QString SourceDir();
+} // namespace Fixture

@@ -1,0 +1,3 @@
+#include "timetable/BellDecision.h"
+
+QString DecideBellAction(const QString&) { return QStringLiteral("B"); }

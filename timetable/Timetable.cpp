@@ -1,0 +1,6 @@
+#include "timetable/Timetable.h"
+
+bool IsValidLessonTimeRange(const QString&) { return true; }
+void InitTimetableHeaders() {}
+void LoadTodayLessonRows() {}
+void FillTodayLessonList(const QString&) {}

@@ -1,0 +1,21 @@
+#pragma once
+// The timetable window: the weekly timetable grid and the student-bell lead.
+#include "platform/Controls.h"
+
+#include <QWidget>
+
+class Tfrm_ztablo : public QWidget {
+    Q_OBJECT
+public:
+    Tfrm_ztablo();
+
+    StringGrid* ZamanTablosu;           // 42 columns x 8 rows: lessons 1..41 by weekdays 1..7
+    SpinEdit* txt_ogr_zili_cal_suresi;  // the student-bell lead in seconds (60..300, step 10)
+    Button* BitBtn4;                    // "Kaydet ve Kapat"
+
+    void FormCreate();
+    void txt_ogr_zili_cal_suresiChange();
+    void BitBtn4Click();
+};
+
+extern Tfrm_ztablo* frm_ztablo;
