@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <limits>
 
 namespace {
 // Trim as the toolkit does: blanks and control characters at both ends.
@@ -47,6 +48,19 @@ const char* const WeekdayNamesSundayFirst[] = {"Pazar", "Pazartesi", "salı", "�
 const char* const WeekdayNamesByNumber[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe",
                                             "Cuma", "Cumartesi", "Pazar"};
 
+// 0..15 for a decimal or hex digit (ASCII only), else -1.
+int DigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
 QString TwoDigits(qint64 v)
 {
     return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
@@ -56,7 +70,10 @@ QString TwoDigits(qint64 v)
 QString TurkishCase(const QString& s, const QString& mode)
 {
     QString text = TrimBlanks(s);
-    const QChar letter = mode.isEmpty() ? QChar() : ToUpperTurkish(mode.at(0));
+    // Only a to z count as lower-case mode letters: "i" is mode "I", never "İ".
+    QChar letter = mode.isEmpty() ? QChar() : mode.at(0);
+    if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z'))
+        letter = QChar(letter.unicode() - 'a' + 'A');
     if (letter == QLatin1Char('B')) {
         for (QChar& c : text)
             c = ToUpperTurkish(c);
@@ -133,17 +150,48 @@ QString GetShortExtension(const QString& path)
 
 int StrToInt(const QString& text)
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
+    // As the toolkit reads a number: leading blanks, a sign, decimal digits or a hex number
+    // after "$" or "0x"; nothing may follow (a trailing blank is an error too).
+    const auto fail = [&text]() -> int {
         throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return v;
+    };
+    int i = 0;
+    const int n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    int base = 10;
+    if (i < n && text.at(i) == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == QLatin1Char('0')
+               && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= n)
+        return fail();
+    qint64 value = 0;
+    for (; i < n; ++i) {
+        const int digit = DigitValue(text.at(i));
+        if (digit < 0 || digit >= base)
+            return fail();
+        value = value * base + digit;
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return fail();
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return fail();
+    return int(value);
 }
 
 int TimeTextToSeconds(const QString& text)
 {
-    if (text.size() < 8)
-        throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    // A shorter text reads shorter fields, as copying past the end of a text does.
     return StrToInt(text.mid(0, 2)) * 3600 + StrToInt(text.mid(3, 2)) * 60 + StrToInt(text.mid(6, 2));
 }
 
@@ -157,6 +205,8 @@ QString SecondsToTimeText(int seconds)
 
 QString MillisecondsToTimeText(qint64 milliseconds)
 {
+    if (milliseconds < 0)
+        return QStringLiteral("00:00:00");
     const qint64 t = milliseconds / 1000;
     return TwoDigits(t / 3600) + QLatin1Char(':') + TwoDigits((t % 3600) / 60) + QLatin1Char(':') + TwoDigits(t % 60);
 }

@@ -1,6 +1,8 @@
 #include "platform/PowerBoardPort.h"
 
-#include <QRegularExpression>
+#include "platform/SerialFile.h"
+
+#include <QFileInfo>
 #include <QSerialPort>
 
 PowerBoardPort::PowerBoardPort(QObject* parent) : QObject(parent), serial(new QSerialPort(this)) {}
@@ -8,14 +10,7 @@ PowerBoardPort::~PowerBoardPort() = default;
 
 QString PowerBoardPort::DevicePath(const QString& portName)
 {
-    const QString name = portName.trimmed();
-    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]?)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression usb(QStringLiteral("^(?:/dev/)?(tty(?:USB|ACM)[0-9]{1,3})$"));
-    if (auto m = com.match(name); m.hasMatch())
-        return QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
-    if (auto m = usb.match(name); m.hasMatch())
-        return QStringLiteral("/dev/") + m.captured(1);
-    return QString();
+    return SerialPorts::DevicePath(portName);
 }
 
 bool PowerBoardPort::Open()
@@ -23,8 +18,12 @@ bool PowerBoardPort::Open()
     const QString path = DevicePath(Port);
     if (path.isEmpty())
         return false;
-    if (serial->isOpen())
+    // Opening the port that is already open keeps it; another port name reopens.
+    if (serial->isOpen()) {
+        if (serial->portName() == path || serial->portName() == QFileInfo(path).fileName())
+            return true;
         serial->close();
+    }
     serial->setPortName(path);
     if (!serial->open(QIODevice::ReadWrite))
         return false;
@@ -33,6 +32,10 @@ bool PowerBoardPort::Open()
     serial->setParity(QSerialPort::NoParity);
     serial->setStopBits(QSerialPort::OneStop);
     serial->setFlowControl(QSerialPort::NoFlowControl);
+    // DTR and RTS stay low (a pseudo-terminal refuses these; that is no failure).
+    serial->setDataTerminalReady(false);
+    serial->setRequestToSend(false);
+    serial->clearError();
     return true;
 }
 
@@ -48,7 +51,11 @@ bool PowerBoardPort::WriteStr(const QString& text)
     const QByteArray bytes = text.toLatin1();
     if (serial->write(bytes) != bytes.size())
         return false;
-    return serial->waitForBytesWritten(500);
+    // Bounded: a stalled line never holds the window thread for long.
+    while (serial->bytesToWrite() > 0)
+        if (!serial->waitForBytesWritten(500))
+            return false;
+    return true;
 }
 
 void PowerBoardPort::Close()

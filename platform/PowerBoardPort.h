@@ -14,7 +14,7 @@ public:
     ~PowerBoardPort() override;
 
     QString Port;               // the port name as the settings hold it ("COM3", "ttyUSB0")
-    bool Open();                // false when the port cannot be opened
+    bool Open();                // false when the port cannot be opened; keeps an open port
     bool Connected() const;
     bool WriteStr(const QString& text);   // the text's bytes as they are; false on failure
     void Close();

@@ -1,6 +1,137 @@
 #include "sound/MelodyFile.h"
+#include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+// Our own permutation (k * 5 + 7 mod 24); files are exchangeable only with this table.
+const std::array<int, 24> MelodyScramble = {7, 12, 17, 22, 3, 8, 13, 18, 23, 4, 9, 14,
+                                            19, 0, 5, 10, 15, 20, 1, 6, 11, 16, 21, 2};
+
+namespace {
+constexpr int BlockSize = 2048;
+constexpr int GroupSize = 24;
+
+// The header's characters travel in the Turkish ANSI code page, as files of the Windows
+// program of the same design do.
+QByteArray AnsiBytes(const QString& text)
+{
+    QStringEncoder encoder("windows-1254");
+    if (encoder.isValid()) {
+        QByteArray bytes = encoder.encode(text);
+        if (!encoder.hasError())
+            return bytes;
+    }
+    return text.toLatin1();
+}
+
+QString AnsiText(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-1254");
+    if (decoder.isValid())
+        return decoder.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+// Permutes every complete group of one block in place.
+void ScrambleBlock(char* data, int length, bool inverse)
+{
+    const int scrambled = length - length % GroupSize;
+    char group[GroupSize];
+    for (int start = 0; start < scrambled; start += GroupSize) {
+        char* g = data + start;
+        for (int k = 0; k < GroupSize; ++k) {
+            if (inverse)
+                group[MelodyScramble[k]] = g[k];
+            else
+                group[k] = g[MelodyScramble[k]];
+        }
+        std::copy(group, group + GroupSize, g);
+    }
+}
+
+QByteArray ScrambleAll(QByteArray bytes, bool inverse)
+{
+    for (int start = 0; start < bytes.size(); start += BlockSize)
+        ScrambleBlock(bytes.data() + start, int(std::min<qsizetype>(BlockSize, bytes.size() - start)), inverse);
+    return bytes;
+}
+
+// Copies the rest of `in` to `out` block by block, (un)scrambling each block.
+void CopyBlocks(QFile& in, QSaveFile& out, bool inverse)
+{
+    char block[BlockSize];
+    for (;;) {
+        const qint64 n = in.read(block, BlockSize);
+        if (n < 0)
+            throw FileError(QStringLiteral("Dosya okunamadı: %1").arg(in.fileName()));
+        if (n == 0)
+            break;
+        ScrambleBlock(block, int(n), inverse);
+        if (out.write(block, n) != n)
+            throw FileError(QStringLiteral("Dosya yazılamadı: %1").arg(out.fileName()));
+    }
+    if (!out.commit())
+        throw FileError(QStringLiteral("Dosya yazılamadı: %1").arg(out.fileName()));
+}
+} // namespace
 
 QString DecodedMelodyCache() { return ProgramDir + QStringLiteral("yardim/resimler/melodi/"); }
-void EncodeMelodyFile(const QString&, const QString&) {}
-QString DecodeMelodyFile(const QString& mldPath) { return mldPath; }
+
+QByteArray ScrambleMelodyBytes(const QByteArray& bytes) { return ScrambleAll(bytes, false); }
+QByteArray UnscrambleMelodyBytes(const QByteArray& bytes) { return ScrambleAll(bytes, true); }
+
+QString ScrambledMelodyName(const QString& sourcePath)
+{
+    const QString s = sourcePath.trimmed();
+    QString stem = s.left(std::max<qsizetype>(0, s.size() - 4));
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    return stem + QStringLiteral(".MLd");
+}
+
+void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath)
+{
+    const QString source = sourcePath.trimmed();
+    const QString outPath = mldPath.trimmed().isEmpty() ? ScrambledMelodyName(source) : mldPath.trimmed();
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(source));
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(outPath));
+    const QByteArray header = AnsiBytes(GetShortExtension(source));
+    if (out.write(header) != header.size())
+        throw FileError(QStringLiteral("Dosya yazılamadı: %1").arg(outPath));
+    CopyBlocks(in, out, false);
+}
+
+QString DecodeMelodyFile(const QString& mldPath)
+{
+    if (!QFileInfo::exists(mldPath))
+        return mldPath;
+    const QString path = mldPath.trimmed();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
+    const QByteArray header = in.read(3);
+    if (header.size() < 0)
+        throw FileError(QStringLiteral("Dosya okunamadı: %1").arg(path));
+    QString dir, name = path;
+    SplitPathName(path, dir, name);
+    name = name.left(std::max<qsizetype>(0, name.size() - 4)) + QLatin1Char('.') + AnsiText(header);
+    const QString playPath = DecodedMelodyCache() + name;
+    // The copy is keyed by its name alone and reused as it is.
+    if (QFileInfo::exists(playPath))
+        return playPath;
+    QSaveFile out(playPath);
+    if (!out.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(playPath));
+    CopyBlocks(in, out, true);
+    return playPath;
+}

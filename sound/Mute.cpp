@@ -1,6 +1,39 @@
 #include "sound/Mute.h"
+#include "foundation/ProgramState.h"
 #include "platform/SoundCards.h"
+#include "platform/SystemVolume.h"
+
+#include <QSysInfo>
+#include <QtGlobal>
 
 bool HasSoundCard() { return SoundCards::OutputDeviceCount() > 0; }
-QString GetWindowsVersionName() { return QStringLiteral("Linux"); }
-void SetMasterVolume(int, const QString&) {}
+
+QString GetWindowsVersionName()
+{
+    const QString name = QSysInfo::prettyProductName();
+    return name.isEmpty() ? QStringLiteral("Unknown") : name;
+}
+
+VolumeAction VolumeActionForLevel(int level)
+{
+    const int bounded = qBound(0, level, 65535);   // the level is a 16-bit value
+    VolumeAction action;
+    action.muteOnly = bounded <= 100;
+    action.volume = action.muteOnly ? 0u : unsigned(bounded);
+    return action;
+}
+
+void SetMasterVolume(int level, const QString&)
+{
+    if (VolumeChangesBlocked)
+        return;
+    const VolumeAction action = VolumeActionForLevel(level);
+    try {
+        if (action.muteOnly)
+            SystemVolume::SetMuted(true);
+        else
+            SystemVolume::UnmuteAndSetVolume(action.volume);
+    } catch (...) {
+        // a volume that cannot be set is simply not set
+    }
+}

@@ -9,3 +9,11 @@ QString GetWindowsVersionName();
 // The one way the output volume is changed: 0..100 mutes; above unmutes and sets the level
 // (0..65535). Does nothing while VolumeChangesBlocked is set. Failures are silent.
 void SetMasterVolume(int level, const QString& callerText);
+
+// What SetMasterVolume does with a level: mute only, or unmute and set this volume of the
+// default output (the sound server's scale, where 65536 is 100 %).
+struct VolumeAction {
+    bool muteOnly = false;
+    unsigned volume = 0;
+};
+VolumeAction VolumeActionForLevel(int level);

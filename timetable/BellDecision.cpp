@@ -1,3 +1,207 @@
 #include "timetable/BellDecision.h"
+#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramState.h"
+#include "foundation/Procedureler.h"
+#include "foundation/UHata_Test.h"
+#include "music/UMuzik_List.h"
+#include "platform/Clock.h"
+#include "scheduler/AnaPencere.h"
+#include "settings/UGenelAyarlar.h"
+#include "sound/UMelodiler.h"
+#include "timetable/LessonTiming.h"
+#include "timetable/Timetable.h"
 
-QString DecideBellAction(const QString&) { return QStringLiteral("B"); }
+#include <QCoreApplication>
+#include <exception>
+
+namespace {
+constexpr int Sec = 1000;
+
+BellOutcome Outcome(int test, const char* code)
+{
+    BellOutcome o;
+    o.test = test;
+    o.code = QString::fromLatin1(code);
+    return o;
+}
+
+bool Within(int t, int from, int to)
+{
+    return from <= t && t <= to;
+}
+
+// Position of the row among today's lessons (1-based), 0 when it is not one of them.
+int LessonNumberOfRow(const QString& row)
+{
+    const QString wanted = TrimLessonText(row);
+    const QStringList lessons = TodayLessons(TodayLessonRows);
+    const int i = lessons.indexOf(wanted);
+    return i < 0 ? 0 : i + 1;
+}
+
+QString BalloonText(BellBalloon kind, const QString& row, int nowMs)
+{
+    switch (kind) {
+    case BellBalloon::StudentEntry: {
+        // A student bell that falls inside the previous lesson has no break running;
+        // name the lesson the bell calls to.
+        const int breakNo = ShowBreakNumber(nowMs);
+        const int rowNo = LessonNumberOfRow(row);
+        const int n = breakNo == 0 && rowNo > 0 ? rowNo : breakNo + 1;
+        return QString::number(n) + QStringLiteral(".Ders Öğrenci Giriş Zili Çaldı...");
+    }
+    case BellBalloon::TeacherEntry:
+        return QString::number(DersNoGöster(nowMs)) + QStringLiteral(".Ders Öğretmen Giriş Zili Çaldı...");
+    case BellBalloon::Exit: {
+        // After the day's last lesson no break begins; name the lesson that ended.
+        const int breakNo = ShowBreakNumber(nowMs);
+        const int rowNo = LessonNumberOfRow(row);
+        const int n = breakNo == 0 && rowNo > 0 ? rowNo : breakNo;
+        return QString::number(n) + QStringLiteral(".Ders çıkış zili çaldı...");
+    }
+    case BellBalloon::None:
+        break;
+    }
+    return QString();
+}
+
+void StopBreakMusic()
+{
+    if (frm_muzik_list->MLP1->Mode() == MediaMode::Playing && !frm_muzik_list->MuzikDurdur->isChecked())
+        frm_muzik_list->Sp3->click();
+}
+} // namespace
+
+int StudentBellLead(int leadMs)
+{
+    return TimeTextToSeconds(MillisecondsToTimeText(leadMs)) * Sec;
+}
+
+BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
+{
+    const QString text = TrimLessonText(row);
+    int lead = 0;
+    int start = 0;
+
+    if (s.studentBellOn) {
+        lead = StudentBellLead(s.leadMs);
+        start = ReadLessonClock(text, 0);
+        if (Within(t, start - lead - 7 * Sec, start - lead)) {
+            BellOutcome o = Outcome(1, "U");
+            o.pump = true;
+            return o;
+        }
+        if (Within(t, start - lead, start - lead + 5 * Sec)) {
+            BellOutcome o = Outcome(2, "O");
+            o.resetDelay = o.pump = true;
+            o.balloon = BellBalloon::StudentEntry;
+            return o;
+        }
+    }
+
+    start = ReadLessonClock(text, 0);
+    if (Within(t, start - 7 * Sec, start)) {
+        BellOutcome o = Outcome(3, "U");
+        o.pump = true;
+        return o;
+    }
+    if (Within(t, start, start + 5 * Sec)) {
+        BellOutcome o = Outcome(4, "G");
+        o.resetDelay = o.pump = true;
+        o.balloon = BellBalloon::TeacherEntry;
+        return o;
+    }
+
+    const int end = ReadLessonClock(text, 6);
+    if (Within(t, end - 7 * Sec, end)) {
+        BellOutcome o = Outcome(5, "U");
+        o.pump = true;
+        return o;
+    }
+    if (Within(t, end, end + 5 * Sec)) {
+        BellOutcome o = Outcome(6, "C");
+        o.resetDelay = o.startDelay = true;
+        o.balloon = BellBalloon::Exit;
+        return o;
+    }
+
+    const int tg = s.teacherBellSeconds * Sec;
+    if (s.teacherAnnouncementOn && Within(t, start + tg, start + tg + 5 * Sec)) {
+        BellOutcome o = Outcome(7, "1");
+        o.setDelayInterval = o.pump = true;
+        return o;
+    }
+
+    if (s.studentAnnouncementOn && s.studentBellOn) {
+        const int to = s.studentBellSeconds * Sec;
+        const int y = to < lead ? lead - to : 5 * Sec;
+        if (Within(t, start - y, start - y + 5 * Sec)) {
+            BellOutcome o = Outcome(8, "2");
+            o.pump = true;
+            return o;
+        }
+    }
+
+    if (s.studentBellOn) {
+        BellOutcome o = Outcome(9, "B");
+        o.stopMusic = s.musicPlaying && Within(t, start - lead - 15 * Sec, start);
+        return o;
+    }
+
+    if (s.musicPlaying && Within(t, start - 15 * Sec, start)) {
+        BellOutcome o = Outcome(10, "U");
+        o.stopMusic = o.pump = true;
+        return o;
+    }
+    return Outcome(11, "B");
+}
+
+QString DecideBellAction(const QString& row)
+{
+    const int now = Clock::MsecsOfDay();
+    BellSettings s;
+    s.leadMs = StudentBellLeadMs;
+    s.studentBellSeconds = frm_melodiler->SE100->Value();
+    s.teacherBellSeconds = frm_melodiler->SE200->Value();
+    s.studentBellOn = frm_melodiler->chk_ogr_zili_cal->isChecked();
+    s.teacherAnnouncementOn = frm_melodiler->chk_ogrt_anons->isChecked();
+    s.studentAnnouncementOn = frm_melodiler->chk_ogr_anons->isChecked();
+    s.musicPlaying = frm_muzik_list->MLP1->Mode() == MediaMode::Playing;
+
+    const BellOutcome o = DecideBell(row, now, s);
+
+    Timer* delay = frm_ana->MuzikGecikmesi;
+    if (o.resetDelay) {
+        delay->setEnabled(false);
+        delay->Tag = 0;
+        delay->setInterval(MusicDelayInterval);
+    }
+    if (o.startDelay)
+        delay->setEnabled(true);
+    if (o.setDelayInterval)
+        delay->setInterval(MusicDelayInterval);
+
+    if (o.stopMusic) {
+        if (o.test == 9) {
+            try {
+                StopBreakMusic();
+            } catch (const std::exception&) {
+                AddErrorLine(QStringLiteral(
+                    "Hata-Anapencere:Öğrenci zilinden sonra müzük yayınını durdur. Satır no:554"));
+            }
+        } else {
+            StopBreakMusic();
+        }
+    }
+
+    if (o.pump)
+        QCoreApplication::processEvents();
+
+    if (o.balloon != BellBalloon::None && !frm_ayarlar->chk_zil_bildirimi->isChecked()) {
+        TrayIcon* tray = frm_ana->TrayIcon1;
+        tray->BalloonTitle = GetProgramTitle();
+        tray->BalloonHint = BalloonText(o.balloon, row, now);
+        tray->ShowBalloonHint();
+    }
+    return o.code;
+}

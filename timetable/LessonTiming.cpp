@@ -1,4 +1,150 @@
 #include "timetable/LessonTiming.h"
+#include "foundation/ProgramState.h"
+#include "foundation/UHata_Test.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "scheduler/AnaPencere.h"
+#include "scheduler/ubilgiEkrani.h"
+#include "timetable/Timetable.h"
 
-int DersNoGöster() { return -2; }
-int ShowBreakNumber() { return 0; }
+namespace {
+QString Pad2(int v)
+{
+    return QString::number(v).rightJustified(2, QLatin1Char('0'));
+}
+
+void WritePeriod(const PeriodTexts& t)
+{
+    if (frm_ana) {
+        frm_ana->lbl_kalan_sure->setText(t.remaining);
+        if (!t.clock.isNull())
+            frm_ana->lbl_saat->setText(t.clock);
+    }
+    if (frm_bilgi_ekrani) {
+        frm_bilgi_ekrani->pnl_ders_no->setText(t.number);
+        frm_bilgi_ekrani->pnl_kalan_sure->setText(t.panelRemaining);
+        frm_bilgi_ekrani->pnl_gecen_sure->setText(t.panelElapsed);
+        frm_bilgi_ekrani->pnl_saat->setText(t.panelClock);
+        frm_bilgi_ekrani->pnl_kalan_sure->setVisible(true);
+        frm_bilgi_ekrani->pnl_gecen_sure->setVisible(true);
+        frm_bilgi_ekrani->Panel4->setVisible(true);
+    }
+}
+} // namespace
+
+QString TimeText(int ms)
+{
+    const int s = ms < 0 ? 0 : ms / 1000;
+    return Pad2(s / 3600) + QLatin1Char(':') + Pad2((s % 3600) / 60) + QLatin1Char(':') + Pad2(s % 60);
+}
+
+QString MinutesSecondsText(int ms)
+{
+    const QString text = TimeText(ms);
+    return text.mid(text.indexOf(QLatin1Char(':')) + 1, 5);
+}
+
+QStringList TodayLessons(const std::array<QString, 42>& rows)
+{
+    QStringList lessons;
+    for (int c = 1; c < int(rows.size()); ++c) {
+        const QString text = TrimLessonText(rows[c]);
+        if (text.size() >= 11)
+            lessons << text;
+    }
+    return lessons;
+}
+
+LessonSearch FindRunningLesson(const QStringList& lessons, int nowMs)
+{
+    LessonSearch found;
+    int passed = 0;
+    try {
+        for (int i = 0; i < lessons.size(); ++i) {
+            const int start = ReadLessonClock(lessons[i], 0);
+            const int end = ReadLessonClock(lessons[i], 6, 1);
+            if (nowMs >= start || nowMs > end)
+                ++passed;
+            if (start <= nowMs && nowMs < end) {
+                found.result = i + 1;
+                found.startMs = start;
+                found.endMs = end;
+                return found;
+            }
+        }
+    } catch (const ConvertError&) {
+        found.failed = true;
+    }
+    found.result = passed == 0 ? -2 : -1;
+    return found;
+}
+
+BreakSearch FindRunningBreak(const QStringList& lessons, int nowMs)
+{
+    BreakSearch found;
+    for (int k = 1; k < lessons.size(); ++k) {
+        const int start = ReadLessonClock(lessons[k - 1], 6);
+        const int end = ReadLessonClock(lessons[k], 0);
+        if (start <= nowMs && nowMs < end) {
+            found.number = k;
+            found.startMs = start;
+            found.endMs = end;
+            break;
+        }
+    }
+    return found;
+}
+
+PeriodTexts LessonTexts(const LessonSearch& lesson, int nowMs)
+{
+    PeriodTexts t;
+    const QString n = QString::number(lesson.result);
+    t.remaining = n + QStringLiteral(". Ders Kalan Süre ") + TimeText(lesson.endMs - nowMs);
+    t.number = n + QStringLiteral(". Ders");
+    t.panelRemaining = QStringLiteral("Kalan Süre: ") + MinutesSecondsText(lesson.endMs - nowMs);
+    t.panelElapsed = QStringLiteral("Geçen Süre: ") + MinutesSecondsText(nowMs - lesson.startMs);
+    t.panelClock = QStringLiteral("Saat: ") + TimeText(nowMs);
+    return t;
+}
+
+PeriodTexts BreakTexts(const BreakSearch& brk, int nowMs)
+{
+    PeriodTexts t;
+    const QString k = QString::number(brk.number);
+    t.remaining = k + QStringLiteral(". Teneffüs Kalan Süre ") + TimeText(brk.endMs - nowMs);
+    t.clock = QStringLiteral("Saat  ") + TimeText(nowMs);
+    t.number = k + QStringLiteral(".Teneffüs");
+    t.panelRemaining = QStringLiteral("Kalan Süre: ") + MinutesSecondsText(brk.endMs - nowMs);
+    t.panelElapsed = QStringLiteral("Geçen Süre: ") + MinutesSecondsText(nowMs - brk.startMs);
+    t.panelClock = QStringLiteral("Saat: ") + TimeText(nowMs);
+    return t;
+}
+
+int DersNoGöster(int nowMs)
+{
+    const LessonSearch lesson = FindRunningLesson(TodayLessons(TodayLessonRows), nowMs);
+    if (lesson.failed)
+        AddErrorLine(QStringLiteral("DersNoGöster de bir hata oluştu: Anapencere-satır no:590"));
+    if (lesson.result > 0)
+        WritePeriod(LessonTexts(lesson, nowMs));
+    CurrentLessonNo = lesson.result;
+    return lesson.result;
+}
+
+int ShowBreakNumber(int nowMs)
+{
+    const BreakSearch brk = FindRunningBreak(TodayLessons(TodayLessonRows), nowMs);
+    if (brk.number > 0)
+        WritePeriod(BreakTexts(brk, nowMs));
+    return brk.number;
+}
+
+int DersNoGöster()
+{
+    return DersNoGöster(Clock::MsecsOfDay());
+}
+
+int ShowBreakNumber()
+{
+    return ShowBreakNumber(Clock::MsecsOfDay());
+}

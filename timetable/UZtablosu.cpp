@@ -1,4 +1,6 @@
 #include "timetable/UZtablosu.h"
+#include "scheduler/AnaPencere.h"
+#include "timetable/Timetable.h"
 
 Tfrm_ztablo* frm_ztablo = nullptr;
 
@@ -14,6 +16,21 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     FormCreate();
 }
 
-void Tfrm_ztablo::FormCreate() {}
+void Tfrm_ztablo::FormCreate()
+{
+    ZamanTablosu->setColumnCount(42);
+    ZamanTablosu->setRowCount(8);
+    ZamanTablosu->setRowHeight(0, 26);
+    for (int r = 1; r < 8; ++r)
+        ZamanTablosu->setRowHeight(r, 33);
+    ZamanTablosu->setColumnWidth(0, 93);
+    for (int c = 1; c < 42; ++c)
+        ZamanTablosu->setColumnWidth(c, 90);
+    InitTimetableHeaders();
+    LoadTodayLessonRows();
+    // The delayed start-up of the main window switches the bell tick on.
+    if (frm_ana)
+        frm_ana->Timer1->setEnabled(false);
+}
 void Tfrm_ztablo::txt_ogr_zili_cal_suresiChange() {}
 void Tfrm_ztablo::BitBtn4Click() {}
