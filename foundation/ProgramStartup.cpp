@@ -26,25 +26,32 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QPalette>
-#include <QTimer>
+#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 namespace {
 const char* const ProgramTitle = "Norvela Okul Zili Programı v4.5";
 
-const char* const SoundCardText =
-    "DİKKAT! SES KARTINIZLA İLGİLİ BİR PROBLEM TESPİT EDİLDİ...\r\r"
-    "1-Ses kartınız yüklü olmaya bilir.\r"
-    "2-Ses kartınızın jakı takılı olmayabilir veya yanlış bir yuvaya takılmış olabilir.\r\r"
-    "Yukarıdaki kontrolleri yaptıktan sonra programı yeniden çalıştırın.";
+QString programFileOverride;
 
 constexpr int HintPauseMs = 200;
 constexpr int HintHidePauseMs = 4000;
 
-// Tool tips of every control: shown 200 ms after the mouse rests, hidden after 4000 ms,
-// on a blue background.
-class HintTimings : public QObject {
+// Tool tips appear 200 ms after the mouse comes to rest on a control.
+class HintStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return HintPauseMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A control's tool tip is hidden again after 4000 ms.
+class HintHidePause : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -54,25 +61,45 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->toolTip().isEmpty())
             return false;
-        const QPoint pos = static_cast<QHelpEvent*>(event)->globalPos();
-        const QString text = widget->toolTip();
-        QTimer::singleShot(HintPauseMs, widget, [widget, pos, text] {
-            if (widget->underMouse())
-                QToolTip::showText(pos, text, widget, QRect(), HintHidePauseMs);
-        });
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), widget->toolTip(), widget, QRect(),
+                           HintHidePauseMs);
         return true;
     }
 };
 
+// The program ends when the main window closes, and only then: closing any other window
+// or box (while the main window is in the tray, for instance) does not end it.
+class OnlyMainWindowEnds : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w != frm_ana)
+                w->setAttribute(Qt::WA_QuitOnClose, false);
+        return false;
+    }
+};
+
+void EndWithMainWindow(QApplication& app)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != frm_ana)
+            w->setAttribute(Qt::WA_QuitOnClose, false);
+    frm_ana->setAttribute(Qt::WA_QuitOnClose, true);
+    app.installEventFilter(new OnlyMainWindowEnds(&app));
+}
+} // namespace
+
 void ApplyHintSettings(QApplication& app)
 {
+    QApplication::setStyle(new HintStyle());
     QPalette palette = QToolTip::palette();
     palette.setColor(QPalette::ToolTipBase, QColor(0, 0, 255));
     palette.setColor(QPalette::Window, QColor(0, 0, 255));
     QToolTip::setPalette(palette);
-    app.installEventFilter(new HintTimings(&app));
+    app.installEventFilter(new HintHidePause(&app));
 }
-} // namespace
 
 QString GetProgramTitle()
 {
@@ -82,6 +109,12 @@ QString GetProgramTitle()
 QString GetWindowsDir()
 {
     return QString();
+}
+
+QString FolderMissingText(const QString& folder)
+{
+    return QLatin1Char('"') + folder + QLatin1Char('"')
+        + QStringLiteral(" Klasöründeki program dosyaları silinmiş zil programını yeniden yükleyin...");
 }
 
 QString FindFileIgnoringCase(const QString& folder, const QString& name)
@@ -103,13 +136,34 @@ QString ProgramFile(const QString& name)
     return FindFileIgnoringCase(ProgramDir, name);
 }
 
+void SetProgramFile(const QString& path)
+{
+    programFileOverride = path;
+}
+
 QString GetProgramDir()
 {
-    QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    if (QFileInfo::exists(FindFileIgnoringCase(dir, QStringLiteral("kod_yazim.modu"))))
+    const QString programFile =
+        programFileOverride.isEmpty() ? QCoreApplication::applicationFilePath() : programFileOverride;
+    QString dir, name;
+    SplitPathName(programFile, dir, name);
+    // Only a file counts as the marker (its content is not read).
+    if (QFileInfo(FindFileIgnoringCase(dir, QStringLiteral("kod_yazim.modu"))).isFile())
         dir = QDir::homePath() + QStringLiteral("/vordana/");
     ProgramDir = dir;
     return dir;
+}
+
+bool IsAlreadyRunning()
+{
+    // The lock lives in the executable's own folder, which always exists (the program
+    // folder of the marker file may not).
+    return !SingleInstance::Acquire(QCoreApplication::applicationDirPath());
+}
+
+void FinalizeProgramGlobals()
+{
+    SingleInstance::Release();
 }
 
 void CreateApplicationWindows()
@@ -130,15 +184,14 @@ void CreateApplicationWindows()
 
 int ProgramMain(int argc, char** argv)
 {
+    // The title comes first, so that even the boxes of the checks carry it.
+    Dialogs::SetApplicationTitle(GetProgramTitle());
     GuardedApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(GetProgramTitle());
     QApplication::setApplicationName(QStringLiteral("Tarvenix"));
 
     QString startupProgramDir = GetProgramDir();
 
-    // One copy per installation: the lock lives in the executable's own folder, which
-    // always exists.
-    if (!SingleInstance::Acquire(QCoreApplication::applicationDirPath())) {
+    if (IsAlreadyRunning()) {
         Beep::MessageBeep(0);
         Dialogs::ShowMessage(QString::fromUtf8(AlreadyRunningText));
         return 1;
@@ -146,23 +199,28 @@ int ProgramMain(int argc, char** argv)
 
     startupProgramDir.chop(1);
     if (!QFileInfo(startupProgramDir.trimmed()).isDir()) {
-        Dialogs::ShowMessage(QLatin1Char('"') + startupProgramDir + QLatin1Char('"')
-                             + QStringLiteral(" Klasöründeki program dosyaları silinmiş zil programını yeniden yükleyin..."));
-        SingleInstance::Release();
+        Dialogs::ShowMessage(FolderMissingText(startupProgramDir));
+        FinalizeProgramGlobals();
         return 1;
     }
 
     if (!HasSoundCard()) {
         Beep::MessageBeep(0);
         Dialogs::ShowMessage(QString::fromUtf8(SoundCardText));
-        SingleInstance::Release();
+        FinalizeProgramGlobals();
         return 1;
     }
 
+    // Sound paths without a folder in the settings (those of the program folder's default
+    // settings, "Muzik/...") are found in the program folder, wherever the program was
+    // started from.
+    QDir::setCurrent(ProgramDir);
     ApplyHintSettings(app);
     CreateApplicationWindows();
+    frm_ana->timer_deger_yukle->setEnabled(true);   // the delayed start-up, once every window exists
+    EndWithMainWindow(app);
     frm_ana->show();
     const int result = app.exec();
-    SingleInstance::Release();
+    FinalizeProgramGlobals();
     return result;
 }

@@ -16,13 +16,21 @@ public:
     Memo* Memo1;                // the error list
     Timer* Timer1;              // 30000 ms, enabled from creation
 
+    // Each activation: a beep, and the closing timer runs again.
     void FormActivate();
+    // Closes the window once the bell system runs.
     void Timer1Timer();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 extern Ttest* test;
 
 // Appends one line at the end of the error list.
 void AddErrorLine(const QString& line);
-// Examines the configuration, lists what it finds; true when it found anything.
+// Examines the configuration (music list, scheduled tasks, timetable, bell sound files),
+// lists what it finds in the error list and removes music entries whose files are gone;
+// switches the bell system off (btn_zili_kapat) when it found anything. True when it found
+// anything. Raises nothing of its own.
 bool CheckSettings();

@@ -11,6 +11,8 @@ namespace {
 std::function<int(const Dialogs::Request&)> script;
 std::function<QString(const QString&)> fileScript;
 QList<Dialogs::Request> history;
+QString applicationTitle;
+bool forceNoWait = false;
 
 // Set TARVENIX_DIALOGS=auto to answer every box at once with its default (used by the
 // tests that start the real program, where nobody can press a button).
@@ -45,7 +47,7 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     r.buttons = buttons;
     r.icon = icon;
     // A Yes/No question is only raised by a user's command and always waits.
-    r.waited = buttons != Ok || !Timer::InAnyTick();
+    r.waited = buttons != Ok || !(Timer::InAnyTick() || forceNoWait);
     history.append(r);
     Log(r);
     if (script)
@@ -84,9 +86,26 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     }
 }
 
+void MessageBoxNoWait(const QString& text, const QString& caption, Icon icon)
+{
+    forceNoWait = true;
+    MessageBox(text, caption, Ok, icon);
+    forceNoWait = false;
+}
+
 void ShowMessage(const QString& text)
 {
-    MessageBox(text, QApplication::applicationDisplayName(), Ok, NoIcon);
+    MessageBox(text, ApplicationTitle(), Ok, NoIcon);
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    applicationTitle = title;
+}
+
+QString ApplicationTitle()
+{
+    return applicationTitle.isEmpty() ? QCoreApplication::applicationName() : applicationTitle;
 }
 
 QString OpenFileName(const QString& caption, const QString& folder, const QString& filter)

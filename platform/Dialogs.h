@@ -21,8 +21,14 @@ struct Request {
 
 // A message box; returns the answer (AnswerOk for a box shown without waiting).
 int MessageBox(const QString& text, const QString& caption, Buttons buttons = Ok, Icon icon = NoIcon);
+// A box with an OK button shown without waiting, wherever it is raised.
+void MessageBoxNoWait(const QString& text, const QString& caption, Icon icon = NoIcon);
 // The toolkit's plain message: OK button, the application title as caption.
 void ShowMessage(const QString& text);
+// The application title: the caption of every plain message (the program sets it first of
+// all; until then the application's name).
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
 
 // File dialogs; an empty text when cancelled.
 QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);

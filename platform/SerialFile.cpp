@@ -122,7 +122,10 @@ void SerialFile::Close()
         int pending = 0;
         while (::ioctl(fd, TIOCOUTQ, &pending) == 0 && pending > 0 && clock.elapsed() < 500)
             ::usleep(5000);
-        ::tcflush(fd, TCOFLUSH);
+        // Only bytes still waiting are dropped (a flush always would also discard what a
+        // pseudo-terminal's other side has not read yet).
+        if (pending > 0)
+            ::tcflush(fd, TCOFLUSH);
         ::close(fd);
         fd = -1;
     }

@@ -9,14 +9,20 @@ std::unique_ptr<QLockFile> lock;
 }
 
 namespace SingleInstance {
+QString LockFileName()
+{
+    return QStringLiteral("Tarvenix.lock");
+}
+
 bool Acquire(const QString& folder)
 {
-    auto candidate = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Tarvenix.lock")));
+    auto candidate = std::make_unique<QLockFile>(QDir(folder).filePath(LockFileName()));
     candidate->setStaleLockTime(0); // stale only when its owner no longer runs
-    if (!candidate->tryLock(0))
-        return false;
-    lock = std::move(candidate);
-    return true;
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return true;
+    }
+    return candidate->error() != QLockFile::LockFailedError;
 }
 
 void Release()

@@ -3,11 +3,14 @@
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 #include "platform/TrayIcon.h"
+#include "scheduler/SchedulerLogic.h"
 
 #include <QMainWindow>
 #include <QMenu>
+#include <functional>
 
 class PowerBoardPort;
+class QToolBar;
 
 class Tfrm_ana : public QMainWindow {
     Q_OBJECT
@@ -20,27 +23,37 @@ public:
     Timer* Timer3;              // 1000 ms, on, fires once
     Timer* MListTimer;          // break-music tick, 500 ms, off
     Timer* MuzikGecikmesi;      // music delay, 40000 ms, off
-    Timer* timer_deger_yukle;   // delayed start-up, 2000 ms, on
+    Timer* timer_deger_yukle;   // delayed start-up, 2000 ms; armed once every window exists
     Timer* timer_port_ac;       // power board port release, 5000 ms, off
 
     TrayIcon* TrayIcon1;
     QMenu* traymenu;
     PowerBoardPort* com;        // the USB power board's serial port
 
+    QToolBar* ToolBar1;
+    QLabel* Image3;             // the lesson strip, 504 x 65
+    QLabel* Image4;             // shown with Label3 while the bell system is off
+    Label* Label3;
     Label* lbl_saat;
     Label* lbl_kalan_sure;
+    Label* Tarih;               // date label
+    Label* Gun;                 // weekday label
     ListBox* Ders_List;         // today's lessons
     ToolButton* TB6;            // bell system on/off
     ToolButton* TB8;            // break music
     Button* btn_zili_kapat;     // hidden: switches the bell system off
     ListBox* omur;              // hidden: Tag counts the status ticks
     ListBox* ayar_list;         // hidden: the settings buffer
-    Edit* Edit1;                // hidden: takes the focus
+    Edit* Edit1;                // outside the visible area: takes the focus
     QLabel* Image1;             // hidden: the tray icon's picture
     MenuItem* alanZiliDurdur1;  // stops a playing task melody and the listen sequence
 
     // Handlers.
     void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
@@ -53,7 +66,41 @@ public:
     void TB8Click();
     void Uygulama_Hata_kontrol(const QString& message);
 
+    // Jobs of the status tick.
+    void FollowPlaybackOutputs();
+    void BlinkBellOffState();
+    void RefreshClockAndStatus();
+    void MuteWhenIdle();
+    void ShowDateAndDay();
+    void CheckAutoShutdown();
+    // Starts the shutdown program; true only when it really started.
+    bool StartShutdownProgram();
+
+    int TickCount() const { return omur->Tag; }
+
+    // Where the bell tick rings a bell or announcement (the bell player zilical).
+    std::function<void(const QString& kind)> BellPlayer;
+
     QWidget* client;            // the client area; controls sit at their layout positions
+
+    // The moment of the last get-ready code (ms since the epoch, -1 when none): the outputs
+    // stay on from it until the bell plays.
+    qint64 LastGetReadyMs = -1;
+    // Bells rung in the last few seconds, so that a moment rings once.
+    Scheduler::RingMemory Rung;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Loads the settings file; a failure is listed once in the error window (until a load
+    // succeeds again) and gives false.
+    bool LoadSettingsReported();
+    bool EditingWindowShowing() const;
+    bool AnyPlayerPlaying() const;
+    bool settingsFailureReported = false;
 };
 
 extern Tfrm_ana* frm_ana;

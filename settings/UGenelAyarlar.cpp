@@ -1,4 +1,15 @@
 #include "settings/UGenelAyarlar.h"
+#include "foundation/ProgramState.h"
+#include "music/UMuzik_List.h"
+#include "platform/Errors.h"
+#include "scheduler/AnaPencere.h"
+#include "sound/Mute.h"
+#include "sound/port.h"
+#include "timetable/LessonTiming.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 Tfrm_ayarlar* frm_ayarlar = nullptr;
 
@@ -36,13 +47,110 @@ Tfrm_ayarlar::Tfrm_ayarlar() : QWidget(nullptr, Qt::Window)
     mld_cal = new MenuItem(QStringLiteral("Melodiyi Çal"), this);
     btn_melodi_cal = new Button(QStringLiteral("Melodiyi Çal"), this);
     btn_kaydet_kapat = new Button(this);
+    Panel9 = new Panel(this);
+    Button2 = new Button(QStringLiteral("Port Test"), this);
     connect(mld_cal, &QAction::triggered, this, [this] { mld_calClick(); });
     connect(btn_kaydet_kapat, &QPushButton::clicked, this, [this] { btn_kaydet_kapatClick(); });
+    // A box set in code runs its handler only when its state changes.
+    for (CheckBox* option : {chk_zil_bildirimi, chk_devre_disi, chk_oto_calis, chk_TeMuzikCal, chk_Zgorev_devre_disi})
+        connect(option, &QCheckBox::toggled, this, [this] { ApplyGeneralOptions(); });
+    connect(chk_ses_sifirla, &QCheckBox::toggled, this, [this] { chk_ses_sifirlaClick(); });
+    connect(chk_bilgi_ekrani, &QCheckBox::toggled, this, [this] { chk_ses_sifirlaClick(); });
+    connect(chk_LPT1, &QCheckBox::toggled, this, [this] { chk_LPT1Click(); });
+    connect(chk_Com1, &QCheckBox::toggled, this, [this] { chk_Com1Click(); });
+    connect(chk_Com2, &QCheckBox::toggled, this, [this] { Comm2_KontClic(); });
+    connect(chk_usb_port, &QCheckBox::toggled, this, [this] { chk_usb_portClick(); });
     FormCreate();
 }
 
-void Tfrm_ayarlar::FormCreate() {}
-void Tfrm_ayarlar::ApplyGeneralOptions() {}
+void Tfrm_ayarlar::FormCreate()
+{
+    for (int n = 1; n <= 50; ++n)
+        cbx_usb_port->addItem(QStringLiteral("COM") + QString::number(n));
+    cbx_usb_port->setCurrentIndex(-1);
+}
+
+void Tfrm_ayarlar::ApplyGeneralOptions()
+{
+    const auto marker = [](const QString& name, bool present) {
+        const QString path = ProgramDir + name;
+        if (present) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !file.commit())
+                throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            throw FileError(QStringLiteral("Cannot delete file \"%1\"").arg(path));
+        }
+    };
+    marker(QStringLiteral("chk_zil_bildirimi.kapali"), chk_zil_bildirimi->isChecked());
+    marker(QStringLiteral("chk_bilgi_ekrani.acik"), chk_bilgi_ekrani->isChecked());
+    BeepWhenBellOff = chk_devre_disi->isChecked();
+    z_Timer1->setEnabled(!chk_Zgorev_devre_disi->isChecked());
+    // Break music is touched only after the main window's first activation.
+    if (chk_TeMuzikCal->Tag == 100 && frm_ana && frm_muzik_list) {
+        if (chk_TeMuzikCal->isChecked() && ShowBreakNumber() > 0) {
+            frm_ana->MuzikGecikmesi->Tag = 1;
+            frm_muzik_list->MuzikDurdur->setChecked(false);
+        }
+    }
+}
+
+void Tfrm_ayarlar::chk_LPT1Click()
+{
+    if (chk_LPT1->isChecked()) {
+        chk_Com1->setChecked(false);
+        chk_Com2->setChecked(false);
+        chk_usb_port->setChecked(false);
+    } else {
+        Out32(0x378, 0);
+    }
+}
+
+void Tfrm_ayarlar::chk_Com1Click()
+{
+    if (!chk_Com1->isChecked())
+        return;
+    chk_LPT1->setChecked(false);
+    chk_Com2->setChecked(false);
+    chk_usb_port->setChecked(false);
+    ReleaseComPowerPort();
+}
+
+void Tfrm_ayarlar::Comm2_KontClic()
+{
+    if (!chk_Com2->isChecked())
+        return;
+    chk_LPT1->setChecked(false);
+    chk_Com1->setChecked(false);
+    chk_usb_port->setChecked(false);
+    ReleaseComPowerPort();
+}
+
+void Tfrm_ayarlar::chk_usb_portClick()
+{
+    if (chk_usb_port->isChecked()) {
+        chk_Com1->setChecked(false);
+        chk_Com2->setChecked(false);
+        chk_LPT1->setChecked(false);
+        cbx_usb_port->setEnabled(true);
+        Button2->setEnabled(true);
+    } else {
+        Button2->setEnabled(false);
+        cbx_usb_port->setEnabled(false);
+        Out32(0x378, 0);
+    }
+}
+
+void Tfrm_ayarlar::chk_ses_sifirlaClick()
+{
+    if (chk_ses_sifirla->isChecked())
+        return;
+    try {
+        SetMasterVolume(30000, QStringLiteral("Genelayarlar chk_ses_sifirla click"));
+    } catch (...) {
+        chk_ses_sifirla->setChecked(false);
+    }
+}
 void Tfrm_ayarlar::z_Timer1Timer() {}
 void Tfrm_ayarlar::Timer2Timer() {}
 void Tfrm_ayarlar::mld_calClick() {}

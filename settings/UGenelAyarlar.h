@@ -36,9 +36,18 @@ public:
     MenuItem* mld_cal;                  // task melody command; Tag 1 = a task melody plays
     Button* btn_melodi_cal;
     Button* btn_kaydet_kapat;           // save and close
+    Panel* Panel9;                      // clock and remaining time, written by the status tick
+    Button* Button2;                    // "Port Test"
 
     void FormCreate();
     void ApplyGeneralOptions();
+    // The four power outputs, kept mutually exclusive.
+    void chk_LPT1Click();
+    void chk_Com1Click();
+    void Comm2_KontClic();
+    void chk_usb_portClick();
+    // Run by chk_ses_sifirla and chk_bilgi_ekrani.
+    void chk_ses_sifirlaClick();
     void z_Timer1Timer();
     void Timer2Timer();
     void mld_calClick();

@@ -122,9 +122,10 @@ QString DecodeMelodyFile(const QString& mldPath)
     const QByteArray header = in.read(3);
     if (header.size() < 0)
         throw FileError(QStringLiteral("Dosya okunamadı: %1").arg(path));
-    QString dir, name = path;
-    SplitPathName(path, dir, name);
-    name = name.left(std::max<qsizetype>(0, name.size() - 4)) + QLatin1Char('.') + AnsiText(header);
+    // The copy's name: the scrambled file's name without its last four characters, a dot
+    // and the header's extension; only the part after the last separator counts.
+    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + AnsiText(header);
+    SplitPathName(QString(name), dir, name);
     const QString playPath = DecodedMelodyCache() + name;
     // The copy is keyed by its name alone and reused as it is.
     if (QFileInfo::exists(playPath))

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/MediaPlayer.h"
 
+#include <QTreeWidget>
 #include <QWidget>
 
 class Tfrm_melodiler : public QWidget {
@@ -39,14 +40,44 @@ public:
     CheckBox* chk_cumartesi;
     CheckBox* chk_pazar;
 
+    // Percent labels beside the volume bars ("%" and the position's share of 65535).
+    Label *L1, *L2, *L3, *L4, *L9, *L6, *L16, *L5, *L17;
+    // Select buttons of the nine kinds.
+    Button *btn_ogr_zili_sec, *btn_ogrt_zili_sec, *btn_cikis_zili_sec, *btn_ist_marsi_sec,
+        *btn_saygi_durusu_sec, *btn_alarm_sec, *btn_ogr_anonsu_sec, *btn_ogrt_anonsu_sec,
+        *btn_kitap_okuma_anonsu_sec;
+    // Listen buttons of the nine kinds.
+    ToolButton *Sb1, *sb2, *sb3, *sb4, *sb9, *sb7, *sb6, *sb5, *SB11;
+    Label* Label3;              // the shutdown time's label
+    Label* Label33;             // reading-hour guides, shown with okuma_saati
+    Label* Label34;
+
     CheckListBox* okuma_saati;  // reading-hour lessons "[1.ders]" .. "[14.ders]"
+    QTreeWidget* TreeView1;     // the melody tree
     MediaPlayer* MP1;           // bells, announcements, previews
     ListBox* DeletefileList;    // hidden: files of the decoded-melody folder
+    Panel* Panel9;              // clock and remaining time, written by the status tick
     Button* BitBtn4;            // save and close
 
     void FormCreate();
     void UpdateMelodyControlStates();
     void SE100Change();
+    void T100Change();
+    void T200Change();
+    void T300Change();
+    void T500Change();
+    void T600Change();
+    void T800Change();
+    void T900Change();
+    void T1000Change();
+    void T1100Change();
+    void chk_ogr_zili_calClick();
+    void chk_ist_marsi_calClick();
+    void chk_ogr_anonsClick();
+    void chk_ogrt_anonsClick();
+    void chk_ktp_anonsClick();
+    void chk_Bil_kapatClick();
+    void chk_otomatik_kapatClick();
     void BitBtn4Click();
 };
 

@@ -185,7 +185,7 @@ QString DecideBellAction(const QString& row)
         if (o.test == 9) {
             try {
                 StopBreakMusic();
-            } catch (const std::exception&) {
+            } catch (...) {
                 AddErrorLine(QStringLiteral(
                     "Hata-Anapencere:Öğrenci zilinden sonra müzük yayınını durdur. Satır no:554"));
             }

@@ -7,6 +7,8 @@
 #include "scheduler/ubilgiEkrani.h"
 #include "timetable/Timetable.h"
 
+#include <exception>
+
 namespace {
 QString Pad2(int v)
 {
@@ -72,7 +74,7 @@ LessonSearch FindRunningLesson(const QStringList& lessons, int nowMs)
                 return found;
             }
         }
-    } catch (const ConvertError&) {
+    } catch (const std::exception&) {
         found.failed = true;
     }
     found.result = passed == 0 ? -2 : -1;

@@ -11,6 +11,7 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     txt_ogr_zili_cal_suresi = new SpinEdit(this, 60, 300, 10);
     txt_ogr_zili_cal_suresi->setText(QStringLiteral("120"));
     BitBtn4 = new Button(QStringLiteral("Kaydet ve Kapat"), this);
+    Panel1 = new Panel(this);
     connect(txt_ogr_zili_cal_suresi, &SpinEdit::Changed, this, [this] { txt_ogr_zili_cal_suresiChange(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     FormCreate();

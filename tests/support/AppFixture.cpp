@@ -24,6 +24,7 @@ QString NewProgramDir()
     for (const char* sub : {"Muzik", "yardim", "yardim/resimler/melodi", "ZTablosu", "Yedek", "MuzikList"})
         QDir().mkpath(root + QString::fromLatin1(sub));
     ProgramDir = root;
+    SetProgramFile(root + QStringLiteral("Tarvenix")); // GetProgramDir gives this folder too
     return root;
 }
 
@@ -32,6 +33,7 @@ QString EnsureWindows()
     if (!windowsCreated) {
         windowsCreated = true;
         MediaPlayer::UseScriptedBackend();
+        Dialogs::SetApplicationTitle(GetProgramTitle());
         Dialogs::SetScript([](const Dialogs::Request& r) {
             return r.buttons == Dialogs::YesNo ? int(Dialogs::AnswerYes) : int(Dialogs::AnswerOk);
         });

@@ -1,0 +1,71 @@
+// The real media player (Qt Multimedia) playing one of our bell sounds on the PulseAudio
+// test server's null sink.
+#include "platform/Errors.h"
+#include "platform/MediaPlayer.h"
+#include "support/AppFixture.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestRealMediaPlayer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MediaPlayer> RealPlayer()
+    {
+        // Players made from now on use the real backend; the others keep theirs.
+        MediaPlayer::UseRealBackend();
+        auto player = std::make_unique<MediaPlayer>();
+        MediaPlayer::UseScriptedBackend();
+        return player;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
+        Fixture::EnsureWindows();
+    }
+
+    void playsABellSoundToItsEnd()
+    {
+        const QStringList sounds = QDir(Fixture::BuildProgramDir() + QStringLiteral("Muzik"))
+                                       .entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Size | QDir::Reversed);
+        QVERIFY2(!sounds.isEmpty(), "no bell sounds in the build's program folder");
+        auto player = RealPlayer();
+        QCOMPARE(player->Mode(), MediaMode::NotReady);
+        player->FileName = Fixture::BuildProgramDir() + QStringLiteral("Muzik/") + sounds.first();
+        player->Open();
+        const qint64 length = player->Length();
+        QVERIFY2(length > 0, "Open returns with the length known");
+        QVERIFY(player->Mode() != MediaMode::NotReady && player->Mode() != MediaMode::Playing);
+        QSignalSpy ended(player.get(), &MediaPlayer::Notified);
+        player->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(player->Mode(), MediaMode::Playing, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 0, 3000);
+        QVERIFY(ended.wait(int(length) + 10000) || ended.count() > 0);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(player->Mode() != MediaMode::Playing);
+        player->Close();
+        QCOMPARE(player->Mode(), MediaMode::NotReady);
+    }
+
+    void openFailsForWhatItCannotPlay()
+    {
+        QTemporaryDir dir;
+        const QString junk = Fixture::WriteFile(dir.path() + QStringLiteral("/bozuk.wav"), QByteArray(4000, '\x5a'));
+        auto player = RealPlayer();
+        for (const QString& path : {junk, dir.path() + QStringLiteral("/yok.wav"), QString()}) {
+            player->FileName = path;
+            QVERIFY_THROWS_EXCEPTION(FileError, player->Open());
+            QCOMPARE(player->Mode(), MediaMode::NotReady);
+        }
+    }
+};
+REGISTER_TEST(TestRealMediaPlayer)
+#include "test_mediaplayer.moc"
