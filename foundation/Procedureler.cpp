@@ -219,7 +219,8 @@ QString DateText(const QDate& date)
 void WeekdayOfDateText(int& dayNo, const QString& dateText, QString& dayName)
 {
     const QString text = TrimBlanks(dateText);
-    QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    // The short date format day.month.year, with or without leading zeros.
+    QDate date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
     if (!date.isValid())
         date = QDate::fromString(text, Qt::ISODate);
     if (!date.isValid())

@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 namespace {
 std::function<int(const Dialogs::Request&)> script;
 std::function<QString(const QString&)> fileScript;
 QList<Dialogs::Request> history;
 QString applicationTitle;
+QList<QPointer<QMessageBox>> standingBoxes; // boxes shown without waiting
 bool forceNoWait = false;
 
 // Set TARVENIX_DIALOGS=auto to answer every box at once with its default (used by the
@@ -56,6 +59,14 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     if (AutoAnswer())
         return fallback;
 
+    // A box shown without waiting is not stacked again while the same box still stands
+    // (a tick that fails at every run raises the same message each time).
+    if (!r.waited)
+        for (const QPointer<QMessageBox>& standing : std::as_const(standingBoxes))
+            if (standing && standing->isVisible() && standing->windowTitle() == caption
+                && standing->text() == Displayed(text))
+                return AnswerOk;
+
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(caption);
@@ -75,6 +86,8 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     if (!r.waited) {
         box->setModal(false);
         box->open();
+        standingBoxes.removeAll(QPointer<QMessageBox>());
+        standingBoxes.append(box);
         return AnswerOk;
     }
     const int result = box->exec();
@@ -126,7 +139,10 @@ QString SaveFileName(const QString& caption, const QString& folder, const QStrin
     return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
 }
 
-void SetScript(std::function<int(const Request&)> s) { script = std::move(s); }
+std::function<int(const Request&)> SetScript(std::function<int(const Request&)> s)
+{
+    return std::exchange(script, std::move(s));
+}
 void SetFileScript(std::function<QString(const QString&)> s) { fileScript = std::move(s); }
 const QList<Request>& History() { return history; }
 void ClearHistory() { history.clear(); }

@@ -35,8 +35,8 @@ QString OpenFileName(const QString& caption, const QString& folder, const QStrin
 QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
 
 // Test control: a script answers every box (and file dialog, through fileScript);
-// every box is recorded.
-void SetScript(std::function<int(const Request&)> script);
+// every box is recorded. SetScript returns the script it replaces.
+std::function<int(const Request&)> SetScript(std::function<int(const Request&)> script);
 void SetFileScript(std::function<QString(const QString& caption)> script);
 const QList<Request>& History();
 void ClearHistory();

@@ -24,7 +24,11 @@ start)
   pactl set-default-sink tarvenix_null >/dev/null 2>&1 || true
   ;;
 stop)
-  pactl exit >/dev/null 2>&1 || pkill -f "tarvenix-pulse" 2>/dev/null || true
+  # Only our own server: the one whose pid file lies in our runtime folder (the server
+  # refuses "pactl exit", it runs with --disallow-exit).
+  if [ -n "$PULSE_RUNTIME" ] && [ -f "$PULSE_RUNTIME/pulse/pid" ]; then
+    kill "$(cat "$PULSE_RUNTIME/pulse/pid")" 2>/dev/null || true
+  fi
   [ -n "$PULSE_RUNTIME" ] && rm -rf "$PULSE_RUNTIME"
   ;;
 esac

@@ -80,6 +80,7 @@ class PulseServer:
         self.root = os.path.join(root, "pulse")
         os.makedirs(os.path.join(self.root, "runtime"), exist_ok=True)
         os.makedirs(os.path.join(self.root, "state"), exist_ok=True)
+        os.chmod(self.root, 0o700)  # it is the clients' XDG_RUNTIME_DIR too
         self.socket = os.path.join(self.root, "runtime", "native")
         self.env = {
             "PULSE_SERVER": "unix:" + self.socket,
@@ -472,14 +473,15 @@ exec "$@"
 class ProgramRun:
     """The real Tarvenix in a temporary copy of the program folder."""
 
-    def __init__(self, root, source_program_dir):
+    def __init__(self, root, source_program_dir, home=None):
         self.root = root
+        os.makedirs(root, exist_ok=True)
         self.program_dir = os.path.join(root, "program")
         shutil.copytree(source_program_dir, self.program_dir, symlinks=True)
         for name in os.listdir(self.program_dir):  # no lock or state of an earlier run
             if name.lower().endswith(".lock"):
                 os.remove(os.path.join(self.program_dir, name))
-        self.home = os.path.join(root, "home")
+        self.home = home or os.path.join(root, "home")
         os.makedirs(self.home, exist_ok=True)
         self.proc = None
         self.stderr_path = os.path.join(root, "tarvenix.stderr")

@@ -1,4 +1,7 @@
-// The platform layer's timer keeps the original toolkit's rules.
+// The platform layer's timer keeps the original toolkit's rules; every entry from the event
+// loop runs inside the exception guard.
+#include "platform/Errors.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/Timer.h"
 #include "support/TestMain.h"
 
@@ -30,6 +33,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 300);
     }
 
+    void settingTheSameIntervalChangesNothing()
+    {
+        Timer t(nullptr, 400, true);
+        int ticks = 0;
+        t.OnTimer = [&] { ++ticks; };
+        QTest::qWait(200);
+        t.setInterval(400);                // same value: the count goes on
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 350);
+    }
+
+    void disablingStopsAndEnablingStartsAfresh()
+    {
+        Timer t(nullptr, 300, true);
+        int ticks = 0;
+        t.OnTimer = [&] { ++ticks; };
+        QTest::qWait(150);
+        t.setEnabled(false);
+        QTest::qWait(400);
+        QCOMPARE(ticks, 0);
+        t.setEnabled(true);                // a full interval from now
+        QTest::qWait(150);
+        QCOMPARE(ticks, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 300);
+    }
+
     void zeroIntervalNeverFires()
     {
         Timer t(nullptr, 0, true);
@@ -56,10 +84,27 @@ private slots:
 
     void tickRunsInsideTheGuard()
     {
+        QStringList caught;
+        const ApplicationExceptionHandler previous =
+            SetApplicationExceptionHandler([&](const QString& message) { caught << message; });
         Timer t(nullptr, 10, false);
-        t.OnTimer = [] { throw std::runtime_error("boom"); };
-        t.Fire();                          // caught by the guard, the test goes on
+        t.OnTimer = [] { throw ConvertError(QStringLiteral("'ab' is not a valid integer value")); };
+        t.Fire();                          // caught by the guard, handed to the handler
+        t.Fire();                          // the timer goes on
+        SetApplicationExceptionHandler(previous);
+        QCOMPARE(caught, QStringList({"'ab' is not a valid integer value", "'ab' is not a valid integer value"}));
         QVERIFY(!Timer::InAnyTick());
+    }
+
+    void eventsRunInsideTheGuard()
+    {
+        QStringList caught;
+        const ApplicationExceptionHandler previous =
+            SetApplicationExceptionHandler([&](const QString& message) { caught << message; });
+        QTimer::singleShot(0, [] { throw std::runtime_error("boom"); });
+        QTRY_COMPARE_WITH_TIMEOUT(caught.size(), 1, 1000);
+        SetApplicationExceptionHandler(previous);
+        QCOMPARE(caught.first(), QStringLiteral("boom"));
     }
 };
 

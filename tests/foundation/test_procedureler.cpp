@@ -235,9 +235,24 @@ private slots:
         WeekdayOfDateText(gotNo, DateText(date), gotName);
         QCOMPARE(gotNo, dayNo);
         QCOMPARE(gotName, name);
-        // Blanks around the text are trimmed.
-        WeekdayOfDateText(gotNo, QStringLiteral("  ") + DateText(date) + QStringLiteral(" "), gotName);
-        QCOMPARE(gotNo, dayNo);
+    }
+
+    void weekdayOfDateTextReadsShortDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dayNo");
+        QTest::newRow("leading zeros") << u"03.01.2027"_qs << 7;
+        QTest::newRow("without leading zeros") << u"1.1.2027"_qs << 5;
+        QTest::newRow("blanks around") << u" 29.12.2026  "_qs << 2;
+    }
+    void weekdayOfDateTextReadsShortDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, dayNo);
+        int got = 0;
+        QString name;
+        WeekdayOfDateText(got, text, name);
+        QCOMPARE(got, dayNo);
     }
 
     void weekdayOfDateTextRaises_data()
