@@ -6,9 +6,7 @@
 #include <QLocale>
 #include <limits>
 
-namespace {
-// Trim as the toolkit does: blanks and control characters at both ends.
-QString TrimBlanks(const QString& s)
+QString TrimText(const QString& s)
 {
     int start = 0, end = s.size();
     while (start < end && s.at(start).unicode() <= 0x20)
@@ -17,6 +15,8 @@ QString TrimBlanks(const QString& s)
         --end;
     return s.mid(start, end - start);
 }
+
+namespace {
 
 const char16_t UpperFrom[] = u"içşıöğü";
 const char16_t UpperTo[] = u"İÇŞIÖĞÜ";
@@ -69,7 +69,7 @@ QString TwoDigits(qint64 v)
 
 QString TurkishCase(const QString& s, const QString& mode)
 {
-    QString text = TrimBlanks(s);
+    QString text = TrimText(s);
     // Only a to z count as lower-case mode letters: "i" is mode "I", never "İ".
     QChar letter = mode.isEmpty() ? QChar() : mode.at(0);
     if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z'))
@@ -88,7 +88,7 @@ QString TurkishCase(const QString& s, const QString& mode)
 
 QString CapitalizeWords(const QString& s)
 {
-    const int n = TrimBlanks(s).size();
+    const int n = TrimText(s).size();
     if (n <= 3)
         return s;
     QString result = s;
@@ -126,12 +126,12 @@ QStringList SplitByChar(const QString& s, QChar separator)
 
 void SplitPathName(const QString& path, QString& dir, QString& name)
 {
-    const int n = qMin(int(TrimBlanks(path).size()), int(path.size()));
+    const int n = qMin(int(TrimText(path).size()), int(path.size()));
     for (int i = n - 1; i >= 0; --i) {
         const QChar c = path.at(i);
         if (c == QLatin1Char('\\') || c == QLatin1Char('/')) {
             name = path.mid(i + 1, n - i - 1);
-            dir = TrimBlanks(path.left(i + 1));
+            dir = TrimText(path.left(i + 1));
             return;
         }
     }
@@ -139,7 +139,7 @@ void SplitPathName(const QString& path, QString& dir, QString& name)
 
 QString GetShortExtension(const QString& path)
 {
-    const QString p = TrimBlanks(path);
+    const QString p = TrimText(path);
     if (p.size() < 4)
         return QString();
     for (int i = p.size() - 1; i >= p.size() - 5 && i >= 0; --i)
@@ -218,7 +218,7 @@ QString DateText(const QDate& date)
 
 void WeekdayOfDateText(int& dayNo, const QString& dateText, QString& dayName)
 {
-    const QString text = TrimBlanks(dateText);
+    const QString text = TrimText(dateText);
     // The short date format day.month.year, with or without leading zeros.
     QDate date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
     if (!date.isValid())

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QDate>
 
+// Trims as the toolkit does: blanks and control characters at both ends.
+QString TrimText(const QString& s);
 // Case conversion with the Turkish letter pairs; Mode's first letter: "B" upper case,
 // "K" lower case, "I" lower case with a capital first letter (lower-case letters too).
 // The text is trimmed first; any other mode returns the trimmed text.

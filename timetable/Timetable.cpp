@@ -25,12 +25,7 @@ bool TwoDigits(const QString& text, int pos, int& value)
 
 QString TrimLessonText(const QString& text)
 {
-    int start = 0, end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
+    return TrimText(text);
 }
 
 int ReadLessonClock(const QString& text, int pos, int seconds)
