@@ -1,7 +1,8 @@
-#!/bin/sh
+#!/bin/bash
 # Starts or stops a private PulseAudio server with one null sink, for the tests.
 #   . scripts/pulse.sh start   (exports XDG_RUNTIME_DIR and PULSE_SERVER)
 #   . scripts/pulse.sh stop
+# Source it from bash: a POSIX sh does not hand the argument to a sourced file.
 case "$1" in
 start)
   PULSE_RUNTIME=$(mktemp -d /tmp/tarvenix-pulse.XXXXXX)

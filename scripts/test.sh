@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Sets up, builds and runs every test (what CI runs). Starts the servers the tests need (a
 # PulseAudio server with a null sink) and stops them at the end.
 set -e
@@ -6,7 +6,13 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
+# Sourced with its argument (bash passes it on; a POSIX sh would not).
 . ./scripts/pulse.sh start
 trap '. ./scripts/pulse.sh stop' EXIT
+# The sound tests run against this server: without it they would only be skipped.
+if [ -z "$PULSE_SERVER" ] || ! pactl info >/dev/null 2>&1; then
+  echo "The test PulseAudio server did not start." >&2
+  exit 1
+fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j4 "$@"

@@ -2,7 +2,9 @@
 #include "platform/ExceptionGuard.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
+#include <cstdio>
 #include <cstring>
 
 namespace TestRegistry {
@@ -13,8 +15,10 @@ std::vector<std::pair<const char*, Factory>>& All()
 }
 } // namespace TestRegistry
 
-// Runs every registered class; "-class Name" runs one of them, the other arguments go to
-// Qt Test (for example a test function's name).
+// "-class Name" runs one registered class in this process, the other arguments going to Qt
+// Test (for example a test function's name). Without it every class runs in a child process
+// of its own, so that no state of one class (a skip in its initTestCase, a crash, the
+// windows it made) reaches the next.
 int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
@@ -28,12 +32,29 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     }
     int failed = 0;
+    if (only.isEmpty()) {
+        const QString self = QCoreApplication::applicationFilePath();
+        for (auto& entry : TestRegistry::All()) {
+            const int rc = QProcess::execute(self, QStringList{QStringLiteral("-class"),
+                                                               QString::fromLatin1(entry.first)}
+                                                       + args.mid(1));
+            if (rc != 0) {
+                std::fprintf(stderr, "FAILED: %s (exit %d)\n", entry.first, rc);
+                ++failed;
+            }
+        }
+        return failed == 0 ? 0 : 1;
+    }
+    bool found = false;
     for (auto& [name, factory] : TestRegistry::All()) {
-        if (!only.isEmpty() && only != QLatin1String(name))
+        if (only != QLatin1String(name))
             continue;
+        found = true;
         QObject* test = factory();
         failed += QTest::qExec(test, args);
         delete test;
     }
-    return failed == 0 ? 0 : 1;
+    if (!found)
+        std::fprintf(stderr, "no test class %s\n", qPrintable(only));
+    return found && failed == 0 ? 0 : 1;
 }
