@@ -11,6 +11,7 @@
 namespace {
 constexpr int OpenWaitMs = 5000;       // how long Open waits for the media to load
 constexpr int LengthWaitMs = 1000;     // and then at most for its length to be known
+constexpr int EndRaceMs = 100;         // the last moments of a stream, where a seek races its end
 
 // The real backend: one QMediaPlayer with its own audio output on the default device.
 class RealMediaBackend : public MediaBackend {
@@ -21,12 +22,15 @@ public:
         audio->setVolume(1.0f);
         player = new QMediaPlayer();
         player->setAudioOutput(audio);
+        // The end of play shows either as the end-of-media status or, at times, only as the
+        // player standing stopped again after a Play of ours: either is the end, told once.
         QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus s) {
-            if (s == QMediaPlayer::EndOfMedia && opened) {
-                ended = true;
-                if (OnEnded)
-                    OnEnded();
-            }
+            if (s == QMediaPlayer::EndOfMedia)
+                ReachedEnd();
+        });
+        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [this](QMediaPlayer::PlaybackState s) {
+            if (s == QMediaPlayer::StoppedState && playRequested && !reloading)
+                ReachedEnd();
         });
     }
 
@@ -49,9 +53,12 @@ public:
             throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
         }
         WaitUntil([this] { return player->duration() > 0; }, LengthWaitMs);
+        length = std::max<qint64>(0, player->duration());
         opened = true;
+        reloadOnPlay = false;
         ended = false;
         stopped = false;
+        playRequested = false;
     }
 
     void Close() override
@@ -59,6 +66,9 @@ public:
         opened = false;
         ended = false;
         stopped = false;
+        playRequested = false;
+        reloadOnPlay = false;
+        length = 0;
         if (!player->source().isEmpty()) {
             player->stop();
             player->setSource(QUrl());
@@ -69,13 +79,19 @@ public:
     {
         if (!opened)
             return;
+        // A stream that has played to its end does not reliably play again from a seek:
+        // a fresh load of the same file does.
+        if (AtEnd() || reloadOnPlay)
+            Reload();
         ended = false;
         stopped = false;
+        playRequested = true;
         player->play();
     }
 
     void Pause() override
     {
+        playRequested = false;
         if (opened && player->playbackState() == QMediaPlayer::PlayingState)
             player->pause();
     }
@@ -89,6 +105,7 @@ public:
         player->pause();
         player->setPosition(at);
         stopped = true;
+        playRequested = false;
     }
 
     MediaMode Mode() const override
@@ -107,20 +124,63 @@ public:
     {
         if (!opened)
             return 0;
-        return ended ? Length() : player->position();
+        return AtEnd() ? Length() : player->position();
     }
 
     void SetPosition(qint64 ms) override
     {
         if (!opened)
             return;
+        // A seek at the end, or in the last moments where it races the end of the stream,
+        // is made good by the next Play's fresh load.
+        if (AtEnd() || (player->playbackState() == QMediaPlayer::PlayingState
+                        && player->position() >= Length() - EndRaceMs))
+            reloadOnPlay = true;
         ended = false;
         player->setPosition(ms);
     }
 
-    qint64 Length() const override { return opened ? std::max<qint64>(0, player->duration()) : 0; }
+    // The length found at Open: it stays while a fresh load of the file is under way.
+    qint64 Length() const override
+    {
+        if (!opened)
+            return 0;
+        return length > 0 ? length : std::max<qint64>(0, player->duration());
+    }
 
 private:
+    // The media has played to its end. The status is read as well as the flag: a seek
+    // made just as the end arrives can leave the status at its end without a new change
+    // signal, and a replay must still see the player standing at its end.
+    bool AtEnd() const { return opened && (ended || player->mediaStatus() == QMediaPlayer::EndOfMedia); }
+
+    void ReachedEnd()
+    {
+        if (!opened || ended)
+            return;
+        ended = true;
+        playRequested = false;
+        if (OnEnded)
+            OnEnded();
+    }
+
+    // Loads the same file afresh and waits (bounded) until it can play; the position is
+    // then the start, or the one asked for since the end.
+    void Reload()
+    {
+        const qint64 at = ended || player->position() >= Length() ? 0 : player->position();
+        const QUrl url = player->source();
+        reloading = true;
+        player->stop();
+        player->setSource(QUrl());
+        player->setSource(url);
+        WaitUntil([this] { return Loaded() || Failed(); }, OpenWaitMs);
+        reloading = false;
+        reloadOnPlay = false;
+        if (at > 0)
+            player->setPosition(at);
+    }
+
     bool Loaded() const
     {
         const auto s = player->mediaStatus();
@@ -161,6 +221,10 @@ private:
     bool opened = false;
     bool ended = false;
     bool stopped = false;
+    bool playRequested = false;     // Play was the last of Play, Pause, Stop and Close
+    bool reloadOnPlay = false;      // a seek came at the end: the next Play loads afresh
+    bool reloading = false;
+    qint64 length = 0;
 };
 } // namespace
 

@@ -20,6 +20,7 @@ import math
 import os
 import shutil
 import signal
+import sys
 import subprocess
 import tempfile
 import threading
@@ -447,8 +448,8 @@ def serial_device_for_board():
 
 # Inside the private mount namespace: make the board's pty appear as the chosen ttyS
 # device (when /dev has no such node, a private copy of /dev is mounted first, with the
-# real /dev/pts, /dev/shm and /dev/mqueue bound in), write the real time of the exec, and
-# start the program under faketime.
+# real /dev/pts, /dev/shm and /dev/mqueue bound in), give the namespace its own serial
+# lock folders, write the real time of the exec, and start the program under faketime.
 NAMESPACE_SCRIPT = r'''
 set -e
 pty="$1"; dev="$2"; stamp="$3"; shift 3
@@ -465,6 +466,11 @@ if [ ! -e "$dev" ]; then
   mount --rbind "$private" /dev
 fi
 mount --bind "$pty" "$dev"
+# Serial lock files (LCK..ttySn) of this namespace only: runs side by side each have
+# their own port of the same name.
+for lockdir in /run/lock /var/lock; do
+  if [ -d "$lockdir" ]; then mount -t tmpfs -o mode=1777 tmpfs "$lockdir"; fi
+done
 date +%s.%N > "$stamp"
 exec "$@"
 '''
@@ -478,8 +484,10 @@ class ProgramRun:
         os.makedirs(root, exist_ok=True)
         self.program_dir = os.path.join(root, "program")
         shutil.copytree(source_program_dir, self.program_dir, symlinks=True)
-        for name in os.listdir(self.program_dir):  # no lock or state of an earlier run
-            if name.lower().endswith(".lock"):
+        # No lock of a running copy, and no developer marker (it would move the program
+        # folder to ~/vordana/).
+        for name in os.listdir(self.program_dir):
+            if name.lower().endswith(".lock") or name.lower() == "kod_yazim.modu":
                 os.remove(os.path.join(self.program_dir, name))
         self.home = home or os.path.join(root, "home")
         os.makedirs(self.home, exist_ok=True)
@@ -600,12 +608,23 @@ class ProgramRun:
             self.stderr.close()
 
 
-def proc_usage(pid):
-    """(CPU seconds user+system, peak resident memory kB, current resident kB) of a pid."""
+def proc_usage(pid, precise=False):
+    """(CPU seconds, peak resident memory kB, current resident kB) of a pid. CPU time is
+    utime + stime of /proc/pid/stat (10 ms steps), or with precise the nanoseconds on the
+    CPU of all its threads now running (/proc/pid/task/*/schedstat)."""
     ticks = os.sysconf("SC_CLK_TCK")
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     cpu = (int(fields[11]) + int(fields[12])) / ticks
+    if precise:
+        total = 0
+        for task in os.listdir("/proc/%d/task" % pid):
+            try:
+                with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                    total += int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                pass
+        cpu = total / 1e9
     hwm = rss = 0
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -679,17 +698,24 @@ def goertzel_share(block, freq):
 
 def tones_of(pcm, first, end, candidates):
     """For each loud 100 ms window of [first, end), counted from the first sample: the
-    candidate frequency holding the largest share of its energy, or None when no candidate
-    stands out (less than a quarter of the energy, or under four times the runner-up).
-    [(sample, freq or None, share)]"""
+    candidate frequency holding the largest share of its sound's energy, or None when no
+    candidate stands out (less than a quarter of it, or under four times the runner-up).
+    A window that is mostly silence (a melody ending or starting again inside it) is not
+    classified: its few loud milliseconds smear every tone. [(sample, freq or None, share)]"""
     out = []
+    limit = LOUD_RMS * LOUD_RMS * WINDOW
     for w in range(first, end, TONE_WINDOW):
         block = pcm[w:w + TONE_WINDOW]
-        if len(block) < TONE_WINDOW // 2:
+        if len(block) < TONE_WINDOW:
             break
         if sum(x * x for x in block) < TONE_RMS * TONE_RMS * len(block):
             continue
-        shares = sorted(((goertzel_share(block, f), f) for f in candidates), reverse=True)
+        loud = [i for i in range(0, TONE_WINDOW, WINDOW)
+                if sum(x * x for x in block[i:i + WINDOW]) > limit]
+        if len(loud) * WINDOW < TONE_WINDOW // 2:
+            continue
+        fill = len(loud) * WINDOW / TONE_WINDOW
+        shares = sorted(((goertzel_share(block, f) / fill, f) for f in candidates), reverse=True)
         (best, freq), (second, _) = shares[0], shares[1]
         clean = best >= 0.25 and best >= 4 * second
         out.append((w, freq if clean else None, best))
@@ -772,9 +798,11 @@ def mapped_window_named(display, fragment):
 
 
 class SchoolDay:
-    """Every piece together, cleaned up as a whole (use as a context manager)."""
+    """Every piece together, cleaned up as a whole (use as a context manager). A SIGTERM
+    (a test runner's time-out) ends the run through the same clean-up."""
 
     def __init__(self, keep=False):
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         self.root = tempfile.mkdtemp(prefix="tarvenix-e2e-")
         self.keep = keep
         self.pulse = self.recorder = self.board = self.program = self.xserver = None

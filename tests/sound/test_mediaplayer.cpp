@@ -55,6 +55,43 @@ private slots:
         QCOMPARE(player->Mode(), MediaMode::NotReady);
     }
 
+    // The status tick replays a bell melody that ends before the bell's play time: at its
+    // end the player must stand at its length, and a rewind and play must sound it again,
+    // also when the rewind comes just as the end arrives.
+    void replaysFromItsEnd_data()
+    {
+        QTest::addColumn<int>("rewindBeforeEndMs");
+        QTest::newRow("after the end") << -1;
+        QTest::newRow("as the end arrives") << 0;
+        QTest::newRow("just before the end") << 20;
+    }
+    void replaysFromItsEnd()
+    {
+        QFETCH(int, rewindBeforeEndMs);
+        auto player = RealPlayer();
+        player->FileName = Fixture::BuildProgramDir() + QStringLiteral("Muzik/cikis_zili.wav");
+        player->Open();
+        const qint64 length = player->Length();
+        QSignalSpy ended(player.get(), &MediaPlayer::Notified);
+        player->Play();
+        if (rewindBeforeEndMs < 0) {
+            QVERIFY(ended.wait(int(length) + 10000) || ended.count() > 0);
+            QCOMPARE(player->Position(), length);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(player->Position() >= length - rewindBeforeEndMs, int(length) + 10000);
+        }
+        // What the status tick does.
+        if (player->Position() >= length)
+            player->setPosition(0);
+        player->Play();
+        // It sounds again: the position runs from the start and reaches the end again.
+        QTRY_VERIFY_WITH_TIMEOUT(player->Mode() == MediaMode::Playing && player->Position() > 0
+                                     && player->Position() < length,
+                                 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->Position(), length, int(length) + 10000);
+        player->Close();
+    }
+
     void openFailsForWhatItCannotPlay()
     {
         QTemporaryDir dir;
