@@ -155,7 +155,7 @@ void Tfrm_melodiler::UpdateMelodyControlStates()
     const bool studentBell = chk_ogr_zili_cal->isChecked();
     SetEnabled({txt_ogr_zili, btn_ogr_zili_sec, SE100, Sb1, T100}, studentBell);
     if (frm_ztablo)
-        SetVisible({frm_ztablo->txt_ogr_zili_cal_suresi}, studentBell);
+        SetVisible({frm_ztablo->txt_ogr_zili_cal_suresi, frm_ztablo->Label2}, studentBell);
 
     SetEnabled({txt_ist_marsi, btn_ist_marsi_sec, SE500, sb4, T500}, chk_ist_marsi_cal->isChecked());
     SetEnabled({txt_Ogr_anonsu, btn_ogr_anonsu_sec, sb6, SE900}, chk_ogr_anons->isChecked());

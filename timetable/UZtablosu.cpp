@@ -10,6 +10,7 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     ZamanTablosu = new StringGrid(42, 8, this);
     txt_ogr_zili_cal_suresi = new SpinEdit(this, 60, 300, 10);
     txt_ogr_zili_cal_suresi->setText(QStringLiteral("120"));
+    Label2 = new Label(QStringLiteral("     Öğrenci zili, derse giriş zilinden                    saniye önce çalsın. "), this);
     BitBtn4 = new Button(QStringLiteral("Kaydet ve Kapat"), this);
     Panel1 = new Panel(this);
     connect(txt_ogr_zili_cal_suresi, &SpinEdit::Changed, this, [this] { txt_ogr_zili_cal_suresiChange(); });

@@ -11,6 +11,7 @@ public:
 
     StringGrid* ZamanTablosu;           // 42 columns x 8 rows: lessons 1..41 by weekdays 1..7
     SpinEdit* txt_ogr_zili_cal_suresi;  // the student-bell lead in seconds (60..300, step 10)
+    Label* Label2;                      // the text around the lead spin
     Button* BitBtn4;                    // "Kaydet ve Kapat"
     Panel* Panel1;                      // clock and remaining time, written by the status tick
 

@@ -110,10 +110,10 @@ private slots:
             QVERIFY(w->isEnabled());
 
         m->chk_ogr_zili_cal->setChecked(false);
-        QVERIFY(frm_ztablo->txt_ogr_zili_cal_suresi->isHidden());
+        QVERIFY(frm_ztablo->txt_ogr_zili_cal_suresi->isHidden() && frm_ztablo->Label2->isHidden());
         QVERIFY(!m->SE100->isEnabled() && !m->Sb1->isEnabled() && !m->T100->isEnabled());
         m->chk_ogr_zili_cal->setChecked(true);
-        QVERIFY(!frm_ztablo->txt_ogr_zili_cal_suresi->isHidden());
+        QVERIFY(!frm_ztablo->txt_ogr_zili_cal_suresi->isHidden() && !frm_ztablo->Label2->isHidden());
 
         m->chk_ktp_anons->setChecked(false);
         QVERIFY(m->okuma_saati->isHidden() && m->Label33->isHidden() && !m->SE1100->isEnabled());
