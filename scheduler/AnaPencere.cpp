@@ -39,8 +39,6 @@
 Tfrm_ana* frm_ana = nullptr;
 
 namespace {
-constexpr unsigned short Lpt1 = 0x378;
-
 const char* const StartBalloonText = "Norvela okul zili programı çalışmaya başladı.";
 const char* const StartBalloonTitle = "Norvela okul Zili programı v4.5";
 const char* const CloseQuestion =
@@ -52,11 +50,6 @@ const char* const RowErrorLine = "Zaman kontrol bir hata oluştu... Ayarları ye
 const char* const TaskMelodyCaption = "Melodiyi Çal";
 const char* const MusicStopCaption = "Müzik Yayınını Durdur ";
 const char* const MusicStartCaption = "Müzik Yayını Başlat ";
-
-bool Plays(const MediaPlayer* player)
-{
-    return player && player->Mode() == MediaMode::Playing;
-}
 
 qint64 NowMs()
 {
@@ -181,7 +174,7 @@ void Tfrm_ana::FormCreate()
     SetApplicationExceptionHandler([this](const QString& message) { Uygulama_Hata_kontrol(message); });
 
     // Every power output off.
-    Out32(Lpt1, 0);
+    Out32(Lpt1Port, 0);
     ReleaseComPowerPort();
 
     // The start-up has found the program folder before any window exists.
@@ -250,9 +243,8 @@ void Tfrm_ana::FormShow()
     ShowDateAndDay();
     if (frm_minimum && frm_minimum->isVisible())
         frm_minimum->close();
-    const int k = ShowBreakNumber();
-    if (k > 0)
-        Ders_List->setItemIndex(k - 1);
+    if (breakNo > 0)
+        Ders_List->setItemIndex(breakNo - 1);
 }
 
 void Tfrm_ana::FormActivate()
@@ -394,7 +386,7 @@ void Tfrm_ana::Timer1Timer()
     MediaPlayer* mlp1 = frm_muzik_list->MLP1;
 
     // 1-2. A preview is not cut off by a bell.
-    if (MelodyPreviewPlaying && Plays(mp1))
+    if (MelodyPreviewPlaying && mp1->Playing())
         return;
     MelodyPreviewPlaying = false;
 
@@ -408,7 +400,7 @@ void Tfrm_ana::Timer1Timer()
         frm_bilgi_ekrani->show();
 
     // 5. Music found playing during a lesson is stopped, its position kept.
-    if (DersNoGöster() > 0 && Plays(mlp1)) {
+    if (DersNoGöster() > 0 && mlp1->Playing()) {
         MListTimer->setEnabled(false);
         MuzikGecikmesi->setEnabled(false);
         MuzikGecikmesi->Tag = 0;
@@ -419,7 +411,7 @@ void Tfrm_ana::Timer1Timer()
     }
 
     // 6. Music during a task melody.
-    if (Plays(frm_ayarlar->z_Player1) && Plays(mlp1)) {
+    if (frm_ayarlar->z_Player1->Playing() && mlp1->Playing()) {
         ResumePosition = mlp1->Position();
         frm_muzik_list->MuzikDurdur->setChecked(true);
         if (!TaskPlaying)
@@ -477,7 +469,7 @@ void Tfrm_ana::Timer1Timer()
         AmplifierPowerOn();
         return;
     }
-    if (Plays(mlp1))
+    if (mlp1->Playing())
         ResumePosition = mlp1->Position();
     const int breakNo = ShowBreakNumber();
     DrawPeriodStrip(DersNoGöster(), breakNo, 20);
@@ -490,7 +482,7 @@ void Tfrm_ana::Timer1Timer()
 
 bool Tfrm_ana::AnyPlayerPlaying() const
 {
-    return Plays(frm_melodiler->MP1) || Plays(frm_muzik_list->MLP1) || Plays(frm_ayarlar->z_Player1);
+    return frm_melodiler->MP1->Playing() || frm_muzik_list->MLP1->Playing() || frm_ayarlar->z_Player1->Playing();
 }
 
 void Tfrm_ana::Timer2Timer()
@@ -549,15 +541,9 @@ void Tfrm_ana::FollowPlaybackOutputs()
     const bool com2 = frm_ayarlar->chk_Com2->isChecked();
     const bool usb = frm_ayarlar->chk_usb_port->isChecked();
 
+    // Kept on: every chosen output on, as before a bell.
     if (frm_ayarlar->chk_anfi_acik_kalsin->isChecked()) {
-        if (lpt1)
-            Out32(Lpt1, 1);
-        if (com1)
-            SendComPowerPulse(QStringLiteral("com1"));
-        if (com2)
-            SendComPowerPulse(QStringLiteral("com2"));
-        if (usb)
-            AmplifierPowerOn();
+        AmplifierPowerOn();
         return;
     }
 
@@ -569,7 +555,7 @@ void Tfrm_ana::FollowPlaybackOutputs()
         LastGetReadyMs = -1;
 
     if (lpt1)
-        Out32(Lpt1, playing ? 1 : 0);
+        Out32(Lpt1Port, playing ? 1 : 0);
     const auto comCommand = [](const QString& port, const QString& command) {
         OpenComPort(port);
         ConfigureComPort();
@@ -635,7 +621,7 @@ void Tfrm_ana::RefreshClockAndStatus()
     }
 
     // 5. Music button.
-    if (Plays(frm_muzik_list->MLP1)) {
+    if (frm_muzik_list->MLP1->Playing()) {
         TB8->setDown(true);
         TB8->setText(QString::fromUtf8(MusicStopCaption));
         if (!MListTimer->Enabled())
@@ -704,7 +690,7 @@ void Tfrm_ana::MuteWhenIdle()
         return;
     const QString caller = QStringLiteral("ana pencere WİNDOWS SES SIFIRLAMA METODU");
     const bool bellSystemOn = Timer1->Enabled();
-    if (bellSystemOn && DersNoGöster() > 0 && !Plays(frm_melodiler->MP1))
+    if (bellSystemOn && DersNoGöster() > 0 && !frm_melodiler->MP1->Playing())
         SetMasterVolume(0, caller);
     if (!frm_ayarlar->chk_TeMuzikCal->isChecked() && bellSystemOn && ShowBreakNumber() > 0 && !AnyPlayerPlaying())
         SetMasterVolume(0, caller);

@@ -1,4 +1,6 @@
 #include "scheduler/SchedulerLogic.h"
+#include "platform/Errors.h"
+#include "timetable/Timetable.h"
 
 namespace Scheduler {
 
@@ -19,24 +21,17 @@ QString DateLabelText(const QString& shortDate)
     return text;
 }
 
-namespace {
-bool TwoDigits(const QString& s, int from, int& value)
-{
-    if (s.size() < from + 2 || !s[from].isDigit() || !s[from + 1].isDigit())
-        return false;
-    value = s.mid(from, 2).toInt();
-    return true;
-}
-} // namespace
-
 int ShutdownMinuteEnd(const QString& boxText)
 {
     constexpr int fallback = (22 * 3600 + 0 * 60 + 59) * 1000;
     const QString t = boxText.trimmed();
-    int h = 0, m = 0;
-    if (t.size() != 5 || t[2] != QLatin1Char(':') || !TwoDigits(t, 0, h) || !TwoDigits(t, 3, m) || h > 23 || m > 59)
+    if (t.size() != 5 || t[2] != QLatin1Char(':'))
         return fallback;
-    return (h * 3600 + m * 60 + 59) * 1000;
+    try {
+        return ReadLessonClock(t, 0, 59);
+    } catch (const ConvertError&) {
+        return fallback;
+    }
 }
 
 bool InShutdownMinute(int shutdownTime, int minuteEnd, int now)

@@ -37,17 +37,6 @@ BellSoundControls ControlsOf(const QString& kind)
     return {};
 }
 
-bool Ticked(const CheckBox* box) { return box && box->isChecked(); }
-
-// Nothing is left of the text once blanks and control characters are trimmed away.
-bool BlankKind(const QString& kind)
-{
-    for (QChar c : kind)
-        if (c.unicode() > 0x20)
-            return false;
-    return true;
-}
-
 bool IsScrambled(const QString& path)
 {
     return TurkishCase(GetShortExtension(path), QStringLiteral("B")) == QLatin1String("MLD");
@@ -73,18 +62,18 @@ void zilical(const QString& bellKind)
     // Reading hour: the teacher announcement of a ticked lesson becomes the reading-hour one.
     const int lesson = DersNoGöster();
     if (lesson >= 1 && lesson <= 14 && frm_melodiler->okuma_saati->Checked(lesson - 1)
-        && Ticked(frm_melodiler->chk_ktp_anons) && kind == QLatin1String("1"))
+        && frm_melodiler->chk_ktp_anons->isChecked() && kind == QLatin1String("1"))
         kind = QStringLiteral("3");
 
-    if (kind == QLatin1String("1") && !Ticked(frm_melodiler->chk_ogrt_anons))
+    if (kind == QLatin1String("1") && !frm_melodiler->chk_ogrt_anons->isChecked())
         return;
-    if (kind == QLatin1String("2") && !Ticked(frm_melodiler->chk_ogr_anons))
+    if (kind == QLatin1String("2") && !frm_melodiler->chk_ogr_anons->isChecked())
         return;
-    if (kind == QLatin1String("3") && !Ticked(frm_melodiler->chk_ktp_anons))
+    if (kind == QLatin1String("3") && !frm_melodiler->chk_ktp_anons->isChecked())
         return;
-    if (kind == QLatin1String("B") || BlankKind(kind))
+    if (kind == QLatin1String("B") || TrimText(kind).isEmpty())
         return;
-    if (kind == QLatin1String("O") && !Ticked(frm_melodiler->chk_ogr_zili_cal))
+    if (kind == QLatin1String("O") && !frm_melodiler->chk_ogr_zili_cal->isChecked())
         return;
 
     const BellSoundControls sound = ControlsOf(kind);

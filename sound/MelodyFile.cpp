@@ -1,13 +1,12 @@
 #include "sound/MelodyFile.h"
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
+#include "foundation/SettingsFile.h"
 #include "platform/Errors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 // Our own permutation (k * 5 + 7 mod 24); files are exchangeable only with this table.
 const std::array<int, 24> MelodyScramble = {7, 12, 17, 22, 3, 8, 13, 18, 23, 4, 9, 14,
@@ -16,27 +15,6 @@ const std::array<int, 24> MelodyScramble = {7, 12, 17, 22, 3, 8, 13, 18, 23, 4, 
 namespace {
 constexpr int BlockSize = 2048;
 constexpr int GroupSize = 24;
-
-// The header's characters travel in the Turkish ANSI code page, as files of the Windows
-// program of the same design do.
-QByteArray AnsiBytes(const QString& text)
-{
-    QStringEncoder encoder("windows-1254");
-    if (encoder.isValid()) {
-        QByteArray bytes = encoder.encode(text);
-        if (!encoder.hasError())
-            return bytes;
-    }
-    return text.toLatin1();
-}
-
-QString AnsiText(const QByteArray& bytes)
-{
-    QStringDecoder decoder("windows-1254");
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
 
 // Permutes every complete group of one block in place.
 void ScrambleBlock(char* data, int length, bool inverse)
@@ -105,7 +83,9 @@ void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath)
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(outPath));
-    const QByteArray header = AnsiBytes(GetShortExtension(source));
+    // The header's characters travel in the Turkish ANSI code page, as files of the Windows
+    // program of the same design do.
+    const QByteArray header = ToWindows1254(GetShortExtension(source));
     if (out.write(header) != header.size())
         throw FileError(QStringLiteral("Dosya yazılamadı: %1").arg(outPath));
     CopyBlocks(in, out, false);
@@ -120,11 +100,9 @@ QString DecodeMelodyFile(const QString& mldPath)
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
     const QByteArray header = in.read(3);
-    if (header.size() < 0)
-        throw FileError(QStringLiteral("Dosya okunamadı: %1").arg(path));
     // The copy's name: the scrambled file's name without its last four characters, a dot
     // and the header's extension; only the part after the last separator counts.
-    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + AnsiText(header);
+    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + FromWindows1254(header);
     SplitPathName(QString(name), dir, name);
     const QString playPath = DecodedMelodyCache() + name;
     // The copy is keyed by its name alone and reused as it is.

@@ -10,7 +10,6 @@
 bool ComPowerOn = false;
 
 namespace {
-constexpr unsigned short Lpt1 = 0x378;
 const QString BoardOn = QStringLiteral("PORT-AC");
 const QString BoardOff = QStringLiteral("PORT-KAPAT");
 
@@ -19,8 +18,6 @@ SerialFile& CommandChannel()
     static SerialFile channel;
     return channel;
 }
-
-bool Ticked(const CheckBox* box) { return box && box->isChecked(); }
 
 // One command to the power board; true when it was written. The port stays open and the
 // main window's release timer closes it 5 s after the first of several commands.
@@ -70,13 +67,13 @@ void AmplifierPowerOn()
     try {
         if (!frm_ayarlar)
             return;
-        if (Ticked(frm_ayarlar->chk_LPT1))
-            Out32(Lpt1, 0x01);
-        if (Ticked(frm_ayarlar->chk_Com1))
+        if (frm_ayarlar->chk_LPT1->isChecked())
+            Out32(Lpt1Port, 0x01);
+        if (frm_ayarlar->chk_Com1->isChecked())
             SendComPowerPulse(QStringLiteral("com1"));
-        if (Ticked(frm_ayarlar->chk_Com2))
+        if (frm_ayarlar->chk_Com2->isChecked())
             SendComPowerPulse(QStringLiteral("com2"));
-        if (!AmplifierOn && Ticked(frm_ayarlar->chk_usb_port)) {
+        if (!AmplifierOn && frm_ayarlar->chk_usb_port->isChecked()) {
             if (frm_ayarlar->cbx_usb_port->Text().trimmed().isEmpty())
                 return;
             if (SendBoardCommand(BoardOn))
@@ -92,15 +89,15 @@ void AmplifierPowerOff()
     try {
         if (!frm_ayarlar)
             return;
-        if (Ticked(frm_ayarlar->chk_LPT1))
-            Out32(Lpt1, 0x00);
-        if (Ticked(frm_ayarlar->chk_Com1))
+        if (frm_ayarlar->chk_LPT1->isChecked())
+            Out32(Lpt1Port, 0x00);
+        if (frm_ayarlar->chk_Com1->isChecked())
             ReleaseComPowerPort();
-        if (Ticked(frm_ayarlar->chk_Com2))
+        if (frm_ayarlar->chk_Com2->isChecked())
             ReleaseComPowerPort();
         // The board hears "off" after every "on", also when its port was released in
         // between (it is opened again).
-        if (AmplifierOn && Ticked(frm_ayarlar->chk_usb_port)) {
+        if (AmplifierOn && frm_ayarlar->chk_usb_port->isChecked()) {
             if (SendBoardCommand(BoardOff))
                 AmplifierOn = false;
         }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+// The I/O address of the parallel port LPT1.
+constexpr unsigned short Lpt1Port = 0x378;
+
 // A COM power pulse has been sent and not yet released (one flag for COM1 and COM2).
 extern bool ComPowerOn;
 

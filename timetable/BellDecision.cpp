@@ -67,7 +67,7 @@ QString BalloonText(BellBalloon kind, const QString& row, int nowMs)
 
 void StopBreakMusic()
 {
-    if (frm_muzik_list->MLP1->Mode() == MediaMode::Playing && !frm_muzik_list->MuzikDurdur->isChecked())
+    if (frm_muzik_list->MLP1->Playing() && !frm_muzik_list->MuzikDurdur->isChecked())
         frm_muzik_list->Sp3->click();
 }
 } // namespace
@@ -166,7 +166,7 @@ QString DecideBellAction(const QString& row)
     s.studentBellOn = frm_melodiler->chk_ogr_zili_cal->isChecked();
     s.teacherAnnouncementOn = frm_melodiler->chk_ogrt_anons->isChecked();
     s.studentAnnouncementOn = frm_melodiler->chk_ogr_anons->isChecked();
-    s.musicPlaying = frm_muzik_list->MLP1->Mode() == MediaMode::Playing;
+    s.musicPlaying = frm_muzik_list->MLP1->Playing();
 
     const BellOutcome o = DecideBell(row, now, s);
 
