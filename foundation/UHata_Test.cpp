@@ -131,7 +131,7 @@ bool CheckSettings()
     if (Tfrm_ayarlar* a = frm_ayarlar) {
         int found = 0;
         for (int r = 50; r >= 1; --r) {
-            const QString melody = TrimLessonText(a->ZGorevler->Cell(4, r));
+            const QString melody = TrimText(a->ZGorevler->Cell(4, r));
             if (!melody.isEmpty() && !FileExists(melody)) {
                 ++found;
                 result = true;
@@ -140,7 +140,7 @@ bool CheckSettings()
                 if (!MemoHolds(memo, line))
                     memo->InsertFirst(line);
             }
-            const QString time = TrimLessonText(a->ZGorevler->Cell(1, r));
+            const QString time = TrimText(a->ZGorevler->Cell(1, r));
             if (!time.isEmpty() && !IsValidLessonTimeRange(time + QStringLiteral("-00:00"))) {
                 ++found;
                 result = true;
@@ -162,7 +162,7 @@ bool CheckSettings()
             QString dayName;
             DayNameOfNumber(d, dayName);
             for (int c = 50; c >= 1; --c) {
-                const QString cell = TrimLessonText(z->ZamanTablosu->Cell(c, d));
+                const QString cell = TrimText(z->ZamanTablosu->Cell(c, d));
                 if (cell.isEmpty() || IsValidLessonTimeRange(cell))
                     continue;
                 ++found;

@@ -33,7 +33,7 @@ bool Within(int t, int from, int to)
 // Position of the row among today's lessons (1-based), 0 when it is not one of them.
 int LessonNumberOfRow(const QString& row)
 {
-    const QString wanted = TrimLessonText(row);
+    const QString wanted = TrimText(row);
     const QStringList lessons = TodayLessons(TodayLessonRows);
     const int i = lessons.indexOf(wanted);
     return i < 0 ? 0 : i + 1;
@@ -79,13 +79,11 @@ int StudentBellLead(int leadMs)
 
 BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
 {
-    const QString text = TrimLessonText(row);
-    int lead = 0;
-    int start = 0;
+    const QString text = TrimText(row);
+    const int lead = s.studentBellOn ? StudentBellLead(s.leadMs) : 0;
+    const int start = ReadLessonClock(text, 0);
 
     if (s.studentBellOn) {
-        lead = StudentBellLead(s.leadMs);
-        start = ReadLessonClock(text, 0);
         if (Within(t, start - lead - 7 * Sec, start - lead)) {
             BellOutcome o = Outcome(1, "U");
             o.pump = true;
@@ -99,7 +97,6 @@ BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
         }
     }
 
-    start = ReadLessonClock(text, 0);
     if (Within(t, start - 7 * Sec, start)) {
         BellOutcome o = Outcome(3, "U");
         o.pump = true;

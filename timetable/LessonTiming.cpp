@@ -1,5 +1,6 @@
 #include "timetable/LessonTiming.h"
 #include "foundation/ProgramState.h"
+#include "foundation/Procedureler.h"
 #include "foundation/UHata_Test.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -10,11 +11,6 @@
 #include <exception>
 
 namespace {
-QString Pad2(int v)
-{
-    return QString::number(v).rightJustified(2, QLatin1Char('0'));
-}
-
 void WritePeriod(const PeriodTexts& t)
 {
     if (frm_ana) {
@@ -34,15 +30,9 @@ void WritePeriod(const PeriodTexts& t)
 }
 } // namespace
 
-QString TimeText(int ms)
-{
-    const int s = ms < 0 ? 0 : ms / 1000;
-    return Pad2(s / 3600) + QLatin1Char(':') + Pad2((s % 3600) / 60) + QLatin1Char(':') + Pad2(s % 60);
-}
-
 QString MinutesSecondsText(int ms)
 {
-    const QString text = TimeText(ms);
+    const QString text = MillisecondsToTimeText(ms);
     return text.mid(text.indexOf(QLatin1Char(':')) + 1, 5);
 }
 
@@ -50,7 +40,7 @@ QStringList TodayLessons(const std::array<QString, 42>& rows)
 {
     QStringList lessons;
     for (int c = 1; c < int(rows.size()); ++c) {
-        const QString text = TrimLessonText(rows[c]);
+        const QString text = TrimText(rows[c]);
         if (text.size() >= 11)
             lessons << text;
     }
@@ -101,11 +91,11 @@ PeriodTexts LessonTexts(const LessonSearch& lesson, int nowMs)
 {
     PeriodTexts t;
     const QString n = QString::number(lesson.result);
-    t.remaining = n + QStringLiteral(". Ders Kalan Süre ") + TimeText(lesson.endMs - nowMs);
+    t.remaining = n + QStringLiteral(". Ders Kalan Süre ") + MillisecondsToTimeText(lesson.endMs - nowMs);
     t.number = n + QStringLiteral(". Ders");
     t.panelRemaining = QStringLiteral("Kalan Süre: ") + MinutesSecondsText(lesson.endMs - nowMs);
     t.panelElapsed = QStringLiteral("Geçen Süre: ") + MinutesSecondsText(nowMs - lesson.startMs);
-    t.panelClock = QStringLiteral("Saat: ") + TimeText(nowMs);
+    t.panelClock = QStringLiteral("Saat: ") + MillisecondsToTimeText(nowMs);
     return t;
 }
 
@@ -113,12 +103,12 @@ PeriodTexts BreakTexts(const BreakSearch& brk, int nowMs)
 {
     PeriodTexts t;
     const QString k = QString::number(brk.number);
-    t.remaining = k + QStringLiteral(". Teneffüs Kalan Süre ") + TimeText(brk.endMs - nowMs);
-    t.clock = QStringLiteral("Saat  ") + TimeText(nowMs);
+    t.remaining = k + QStringLiteral(". Teneffüs Kalan Süre ") + MillisecondsToTimeText(brk.endMs - nowMs);
+    t.clock = QStringLiteral("Saat  ") + MillisecondsToTimeText(nowMs);
     t.number = k + QStringLiteral(".Teneffüs");
     t.panelRemaining = QStringLiteral("Kalan Süre: ") + MinutesSecondsText(brk.endMs - nowMs);
     t.panelElapsed = QStringLiteral("Geçen Süre: ") + MinutesSecondsText(nowMs - brk.startMs);
-    t.panelClock = QStringLiteral("Saat: ") + TimeText(nowMs);
+    t.panelClock = QStringLiteral("Saat: ") + MillisecondsToTimeText(nowMs);
     return t;
 }
 

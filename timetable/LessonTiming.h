@@ -14,9 +14,7 @@ int ShowBreakNumber();
 int DersNoGöster(int nowMs);
 int ShowBreakNumber(int nowMs);
 
-// HH:MM:SS of a span or time of day in ms (the milliseconds dropped).
-QString TimeText(int ms);
-// The minutes and seconds of TimeText (the five characters after its first ":").
+// The minutes and seconds of MillisecondsToTimeText (the five characters after its first ":").
 QString MinutesSecondsText(int ms);
 
 // Today's lessons: the rows whose trimmed text has 11 characters or more, in slot order,

@@ -23,11 +23,6 @@ bool TwoDigits(const QString& text, int pos, int& value)
 }
 } // namespace
 
-QString TrimLessonText(const QString& text)
-{
-    return TrimText(text);
-}
-
 int ReadLessonClock(const QString& text, int pos, int seconds)
 {
     int hour = 0, minute = 0;
@@ -81,7 +76,7 @@ QString TodayRowOfCell(const QString& cell)
 
 QString LessonListLine(int c, const QString& cell)
 {
-    const QString text = TrimLessonText(cell).left(11);
+    const QString text = TrimText(cell).left(11);
     if (text.isEmpty())
         return QString();
     const QString times = text.left(5) + QStringLiteral("  -  ") + text.mid(6);
@@ -96,8 +91,6 @@ void LoadTodayLessonRows()
         return;
     const bool bellTick = frm_ana->Timer1->Enabled();
     const bool statusTick = frm_ana->Timer2->Enabled();
-    const bool musicTick = frm_ana->MListTimer->Enabled();
-    const bool musicDelay = frm_ana->MuzikGecikmesi->Enabled();
     frm_ana->Timer1->setEnabled(false);
     frm_ana->Timer2->setEnabled(false);
 
@@ -107,8 +100,6 @@ void LoadTodayLessonRows()
 
     frm_ana->Timer1->setEnabled(bellTick);
     frm_ana->Timer2->setEnabled(statusTick);
-    frm_ana->MListTimer->setEnabled(musicTick);
-    frm_ana->MuzikGecikmesi->setEnabled(musicDelay);
     FillTodayLessonList(QStringLiteral("E"));
 }
 

@@ -12,8 +12,6 @@ void LoadTodayLessonRows();
 // Rebuilds the main window's lesson list (mode "E": always; otherwise only when empty).
 void FillTodayLessonList(const QString& mode);
 
-// Blanks and control characters removed at both ends, as the toolkit trims.
-QString TrimLessonText(const QString& text);
 // The clock "HH?MM" at characters pos+1..pos+5 of text (the separator is not looked at),
 // as milliseconds since midnight plus the given seconds. Hours and minutes are exactly two
 // decimal digits each, hours 0..23, minutes 0..59; anything else raises ConvertError.

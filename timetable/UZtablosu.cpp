@@ -20,8 +20,6 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
 
 void Tfrm_ztablo::FormCreate()
 {
-    ZamanTablosu->setColumnCount(42);
-    ZamanTablosu->setRowCount(8);
     ZamanTablosu->setRowHeight(0, 26);
     for (int r = 1; r < 8; ++r)
         ZamanTablosu->setRowHeight(r, 33);
