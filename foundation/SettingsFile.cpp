@@ -435,6 +435,14 @@ std::optional<int> ParseTimeOfDay(const QString& text)
 
 // ---- Saving and loading -------------------------------------------------------------------
 
+void ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+}
+
+
 namespace {
 TextEncoding bufferEncoding = TextEncoding::Ansi;
 
@@ -504,13 +512,6 @@ void SetMusicDelay(int ms)
     if (frm_ana)
         frm_ana->MuzikGecikmesi->setInterval(ms);
     MusicDelayInterval = frm_ana ? frm_ana->MuzikGecikmesi->Interval() : ms;
-}
-
-void ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
 }
 
 void ApplyMelodySection(Tfrm_melodiler* w, const MelodySection& m)

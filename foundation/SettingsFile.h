@@ -115,6 +115,9 @@ std::optional<int> ParseTimeOfDay(const QString& text);
 
 // ---- Saving and loading -------------------------------------------------------------------
 
+// Creates or replaces the file whole (written aside, then renamed). Throws FileError.
+void ReplaceFile(const QString& path, const QByteArray& bytes);
+
 // Builds the whole settings text from the windows' controls, replaces the settings buffer
 // and then the file ProgramDir + "Ayarlar.vmq" atomically. Throws ConvertError (student-bell
 // lead not a number: nothing written, buffer unchanged) or FileError (cannot be written).

@@ -2,11 +2,12 @@
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramStartup.h"
 #include "foundation/ProgramState.h"
+#include "foundation/SettingsFile.h"
+#include "platform/Errors.h"
 #include "sound/Mute.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 Tfrm_muzik_list* frm_muzik_list = nullptr;
 bool SequentialPlay = false;
@@ -57,9 +58,11 @@ void Tfrm_muzik_list::SavePlayOrder()
 {
     const QString marker = ProgramFile(QStringLiteral("sirali.cal"));
     if (rb_sirali->isChecked()) {
-        QSaveFile file(marker);
-        if (file.open(QIODevice::WriteOnly))
-            file.commit();
+        try {
+            ReplaceFile(marker, QByteArray());
+        } catch (const FileError&) {
+            // the play order still changes for this run
+        }
         SequentialPlay = true;
     } else if (rb_karisik->isChecked()) {
         SequentialPlay = false;

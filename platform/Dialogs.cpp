@@ -15,7 +15,6 @@ std::function<QString(const QString&)> fileScript;
 QList<Dialogs::Request> history;
 QString applicationTitle;
 QList<QPointer<QMessageBox>> standingBoxes; // boxes shown without waiting
-bool forceNoWait = false;
 
 // Set TARVENIX_DIALOGS=auto to answer every box at once with its default (used by the
 // tests that start the real program, where nobody can press a button).
@@ -42,7 +41,9 @@ void Log(const Dialogs::Request& r)
 } // namespace
 
 namespace Dialogs {
-int MessageBox(const QString& text, const QString& caption, Buttons buttons, Icon icon)
+namespace {
+// noWait: an OK box that is shown without waiting also outside a tick.
+int ShowBox(const QString& text, const QString& caption, Buttons buttons, Icon icon, bool noWait)
 {
     Request r;
     r.text = text;
@@ -50,7 +51,7 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     r.buttons = buttons;
     r.icon = icon;
     // A Yes/No question is only raised by a user's command and always waits.
-    r.waited = buttons != Ok || !(Timer::InAnyTick() || forceNoWait);
+    r.waited = buttons != Ok || !(Timer::InAnyTick() || noWait);
     history.append(r);
     Log(r);
     if (script)
@@ -98,12 +99,16 @@ int MessageBox(const QString& text, const QString& caption, Buttons buttons, Ico
     default: return AnswerOk;
     }
 }
+} // namespace
+
+int MessageBox(const QString& text, const QString& caption, Buttons buttons, Icon icon)
+{
+    return ShowBox(text, caption, buttons, icon, false);
+}
 
 void MessageBoxNoWait(const QString& text, const QString& caption, Icon icon)
 {
-    forceNoWait = true;
-    MessageBox(text, caption, Ok, icon);
-    forceNoWait = false;
+    ShowBox(text, caption, Ok, icon, true);
 }
 
 void ShowMessage(const QString& text)

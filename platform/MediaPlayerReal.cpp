@@ -54,11 +54,7 @@ public:
         }
         WaitUntil([this] { return player->duration() > 0; }, LengthWaitMs);
         length = std::max<qint64>(0, player->duration());
-        opened = true;
-        reloadOnPlay = false;
-        ended = false;
-        stopped = false;
-        playRequested = false;
+        opened = true;   // Close above has cleared every other state
     }
 
     void Close() override

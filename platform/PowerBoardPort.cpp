@@ -8,14 +8,9 @@
 PowerBoardPort::PowerBoardPort(QObject* parent) : QObject(parent), serial(new QSerialPort(this)) {}
 PowerBoardPort::~PowerBoardPort() = default;
 
-QString PowerBoardPort::DevicePath(const QString& portName)
-{
-    return SerialPorts::DevicePath(portName);
-}
-
 bool PowerBoardPort::Open()
 {
-    const QString path = DevicePath(Port);
+    const QString path = SerialPorts::DevicePath(Port);
     if (path.isEmpty())
         return false;
     // Opening the port that is already open keeps it; another port name reopens.

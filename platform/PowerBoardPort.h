@@ -1,7 +1,6 @@
 #pragma once
 // The USB power board's serial port (9600 8N1, no flow control, bounded writes).
-// Port names: "COMn" is /dev/ttyS(n-1); USB serial devices (ttyUSB…, ttyACM…) by their
-// name under /dev; no other text becomes a device path.
+// Port names map to devices as SerialPorts::DevicePath says.
 #include <QObject>
 #include <QString>
 
@@ -18,9 +17,6 @@ public:
     bool Connected() const;
     bool WriteStr(const QString& text);   // the text's bytes as they are; false on failure
     void Close();
-
-    // The device path of a port name, or an empty text when the name is not a port.
-    static QString DevicePath(const QString& portName);
 
 private:
     QSerialPort* serial;

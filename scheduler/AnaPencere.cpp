@@ -275,10 +275,8 @@ void Tfrm_ana::timer_deger_yukleTimer()
     AmplifierPowerOff();
     timer_deger_yukle->setEnabled(false);
     LoadTodayLessonRows();
-    if (CheckSettings()) {
-        btn_zili_kapat->click();
-        return;
-    }
+    if (CheckSettings())
+        return;   // it has switched the bell system off
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
     MListTimer->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "settings/UGenelAyarlar.h"
 #include "foundation/ProgramState.h"
+#include "foundation/SettingsFile.h"
 #include "music/UMuzik_List.h"
 #include "platform/Errors.h"
 #include "scheduler/AnaPencere.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 Tfrm_ayarlar* frm_ayarlar = nullptr;
 
@@ -74,11 +74,9 @@ void Tfrm_ayarlar::ApplyGeneralOptions()
 {
     const auto marker = [](const QString& name, bool present) {
         const QString path = ProgramDir + name;
-        if (present) {
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || !file.commit())
-                throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-        } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        if (present)
+            ReplaceFile(path, QByteArray());
+        else if (QFileInfo::exists(path) && !QFile::remove(path)) {
             throw FileError(QStringLiteral("Cannot delete file \"%1\"").arg(path));
         }
     };
@@ -95,24 +93,27 @@ void Tfrm_ayarlar::ApplyGeneralOptions()
     }
 }
 
+// The power outputs exclude each other: ticking one unticks the other three.
+void Tfrm_ayarlar::UncheckOtherOutputs(CheckBox* chosen)
+{
+    for (CheckBox* box : {chk_LPT1, chk_Com1, chk_Com2, chk_usb_port})
+        if (box != chosen)
+            box->setChecked(false);
+}
+
 void Tfrm_ayarlar::chk_LPT1Click()
 {
-    if (chk_LPT1->isChecked()) {
-        chk_Com1->setChecked(false);
-        chk_Com2->setChecked(false);
-        chk_usb_port->setChecked(false);
-    } else {
-        Out32(0x378, 0);
-    }
+    if (chk_LPT1->isChecked())
+        UncheckOtherOutputs(chk_LPT1);
+    else
+        Out32(Lpt1Port, 0);
 }
 
 void Tfrm_ayarlar::chk_Com1Click()
 {
     if (!chk_Com1->isChecked())
         return;
-    chk_LPT1->setChecked(false);
-    chk_Com2->setChecked(false);
-    chk_usb_port->setChecked(false);
+    UncheckOtherOutputs(chk_Com1);
     ReleaseComPowerPort();
 }
 
@@ -120,24 +121,20 @@ void Tfrm_ayarlar::Comm2_KontClic()
 {
     if (!chk_Com2->isChecked())
         return;
-    chk_LPT1->setChecked(false);
-    chk_Com1->setChecked(false);
-    chk_usb_port->setChecked(false);
+    UncheckOtherOutputs(chk_Com2);
     ReleaseComPowerPort();
 }
 
 void Tfrm_ayarlar::chk_usb_portClick()
 {
     if (chk_usb_port->isChecked()) {
-        chk_Com1->setChecked(false);
-        chk_Com2->setChecked(false);
-        chk_LPT1->setChecked(false);
+        UncheckOtherOutputs(chk_usb_port);
         cbx_usb_port->setEnabled(true);
         Button2->setEnabled(true);
     } else {
         Button2->setEnabled(false);
         cbx_usb_port->setEnabled(false);
-        Out32(0x378, 0);
+        Out32(Lpt1Port, 0);
     }
 }
 

@@ -42,6 +42,7 @@ public:
     void FormCreate();
     void ApplyGeneralOptions();
     // The four power outputs, kept mutually exclusive.
+    void UncheckOtherOutputs(CheckBox* chosen);
     void chk_LPT1Click();
     void chk_Com1Click();
     void Comm2_KontClic();
