@@ -315,8 +315,7 @@ private slots:
     // A preview playing on the bell player holds every bell and job of the bell tick.
     void previewHoldsTheBellTick()
     {
-        TodayLessonRows.fill(QString());
-        TodayLessonRows[1] = QStringLiteral("08:30-09:10");
+        Fixture::SetTodayRows({"08:30-09:10"});
         Fixture::SetNow(QStringLiteral("2026-12-28 08:30:01"));
         frm_melodiler->MP1->FileName = bellFile;
         frm_melodiler->MP1->Open();
@@ -351,7 +350,7 @@ private slots:
         playTimes = {{kind, playMs}};
         frm_ana->BellPlayer(kind);
         LastBellAction = kind;
-        auto* backend = static_cast<ScriptedMediaBackend*>(frm_melodiler->MP1->Backend());
+        auto* backend = Fixture::Scripted(frm_melodiler->MP1);
         backend->Finish();
         const int plays = backend->playCount;
         frm_ana->Timer2Timer();

@@ -15,36 +15,23 @@
 #include "sound/UMelodiler.h"
 #include "sound/port.h"
 #include "support/AppFixture.h"
+#include "support/SoundServer.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-ScriptedMediaBackend* Scripted(MediaPlayer* p) { return static_cast<ScriptedMediaBackend*>(p->Backend()); }
+using Fixture::Scripted;
+using SoundServer::SetSinkVolume;
 
-bool PulseRuns() { return !qEnvironmentVariableIsEmpty("PULSE_SERVER"); }
-
-int SinkVolume()
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("@DEFAULT_SINK@")});
-    p.waitForFinished(5000);
-    static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
-    const auto m = channel.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-void SetSinkVolume(int v)
-{
-    QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"), QString::number(v)});
-}
+bool PulseRuns() { return SoundServer::Runs(); }
+// The volume of the default sink's first channel.
+int SinkVolume() { return SoundServer::SinkVolumes().value(0, -1); }
 
 struct KindControls {
     Edit* path;
@@ -240,7 +227,7 @@ private slots:
         QFETCH(bool, teacherBox);
         QFETCH(bool, readingBox);
         QFETCH(QString, played);
-        Fixture::SetNow(QStringLiteral("2026-12-28 ") + now);
+        Fixture::SetTimeOfDay(now);
         frm_melodiler->okuma_saati->setChecked(2, lessonTicked);
         frm_melodiler->okuma_saati->setChecked(13, lessonTicked);   // lesson 14 too; 15 has no entry
         Tick(frm_melodiler->chk_ogrt_anons, teacherBox);

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/MediaPlayer.h"
 #include "support/AppFixture.h"
+#include "support/SoundServer.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ class TestRealMediaPlayer : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        if (!SoundServer::Runs())
             QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
         Fixture::EnsureWindows();
     }

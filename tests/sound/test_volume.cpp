@@ -1,43 +1,12 @@
 // The system volume on the real PulseAudio server (null sink), read back with pactl.
 #include "foundation/ProgramState.h"
 #include "sound/Mute.h"
+#include "support/SoundServer.h"
 #include "support/TestMain.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
-namespace {
-QString Pactl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), args);
-    p.waitForFinished(5000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool SinkMuted()
-{
-    return Pactl({QStringLiteral("get-sink-mute"), QStringLiteral("@DEFAULT_SINK@")}).contains(QLatin1String("yes"));
-}
-
-// The raw volume of every channel of the default sink.
-QList<int> SinkVolume()
-{
-    static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
-    QList<int> volumes;
-    auto it = channel.globalMatch(Pactl({QStringLiteral("get-sink-volume"), QStringLiteral("@DEFAULT_SINK@")}));
-    while (it.hasNext())
-        volumes << it.next().captured(1).toInt();
-    return volumes;
-}
-
-void SetSink(bool muted, int volume)
-{
-    Pactl({QStringLiteral("set-sink-mute"), QStringLiteral("@DEFAULT_SINK@"), muted ? QStringLiteral("1") : QStringLiteral("0")});
-    Pactl({QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"), QString::number(volume)});
-}
-} // namespace
+using namespace SoundServer;
 
 class TestSystemVolume : public QObject {
     Q_OBJECT
@@ -46,9 +15,9 @@ class TestSystemVolume : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        if (!Runs())
             QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
-        QVERIFY2(!SinkVolume().isEmpty(), "no default sink");
+        QVERIFY2(!SinkVolumes().isEmpty(), "no default sink");
         wasBlocked = VolumeChangesBlocked;
     }
 
@@ -76,12 +45,13 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, muted);
         QFETCH(int, volume);
-        SetSink(startMuted, 30000);
+        SetSinkMuted(startMuted);
+        SetSinkVolume(30000);
         QCOMPARE(SinkMuted(), startMuted);
         VolumeChangesBlocked = blocked;
         SetMasterVolume(level, QStringLiteral("test"));
         QCOMPARE(SinkMuted(), muted);
-        for (int v : SinkVolume())
+        for (int v : SinkVolumes())
             QCOMPARE(v, volume);
     }
 

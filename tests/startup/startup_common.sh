@@ -12,7 +12,7 @@ mkdir -p "$HOME"
 export TARVENIX_DIALOGS=auto
 export QT_QPA_PLATFORM=offscreen
 STARTED_PIDS=""
-PULSE_PID=""
+OWN_PULSE=""
 
 cleanup() {
   for pid in $STARTED_PIDS; do
@@ -20,9 +20,8 @@ cleanup() {
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  if [ -n "$PULSE_PID" ]; then
-    kill -TERM "$PULSE_PID" 2>/dev/null || true
-    wait "$PULSE_PID" 2>/dev/null || true
+  if [ -n "$OWN_PULSE" ]; then
+    . "$TARVENIX_SOURCE_DIR/scripts/pulse.sh" stop
   fi
   rm -rf "$WORK"
 }
@@ -56,6 +55,11 @@ sys.exit(0 if expected in log else 1)
 PY
 }
 
+# Fails unless the two snapshots are the same, showing what changed.
+expect_unchanged() {
+  [ "$1" = "$2" ] || { diff <(echo "$1") <(echo "$2") >&2; fail "$3"; }
+}
+
 # Runs the program to its end (it must end on its own within a few seconds); sets STATUS.
 run_to_end() {
   STATUS=0
@@ -63,24 +67,13 @@ run_to_end() {
   [ "$STATUS" != 124 ] || { cat "$1" >&2; fail "the program did not end"; }
 }
 
-# Starts a PulseAudio server of this test (null sink) unless one answers already; it is
-# stopped by its process id at the end.
+# Starts a PulseAudio server of this test (null sink) unless one answers already; only a
+# server started here is stopped at the end.
 ensure_pulse() {
   pactl info >/dev/null 2>&1 && return 0
-  export XDG_RUNTIME_DIR="$WORK/runtime"
-  mkdir -p "$XDG_RUNTIME_DIR/pulse"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-  pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --use-pid-file=no \
-    --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1" \
-    --load="module-null-sink sink_name=tarvenix_null" --load="module-always-sink" \
-    --log-target=file:"$WORK/pulse.log" >/dev/null 2>&1 &
-  PULSE_PID=$!
-  for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "PulseAudio did not start"
+  . "${TARVENIX_SOURCE_DIR:?}/scripts/pulse.sh" start
+  OWN_PULSE=1
+  pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
 }
 
 # No sound server the program could reach.

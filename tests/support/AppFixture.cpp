@@ -15,6 +15,11 @@ bool windowsCreated = false;
 }
 
 namespace Fixture {
+ScriptedMediaBackend* Scripted(MediaPlayer* player)
+{
+    return static_cast<ScriptedMediaBackend*>(player->Backend());
+}
+
 QString NewProgramDir()
 {
     static QList<QTemporaryDir*> dirs; // kept until the test program ends
@@ -39,11 +44,23 @@ QString EnsureWindows()
         });
         Dialogs::SetFileScript([](const QString&) { return QString(); });
         if (!Clock::IsFixed())
-            SetNow(QStringLiteral("2026-12-28 08:00:00"));
+            SetTimeOfDay(QStringLiteral("08:00:00"));
         NewProgramDir();
         CreateApplicationWindows();
     }
     return ProgramDir;
+}
+
+void SetTimeOfDay(const QString& time)
+{
+    SetNow(QString::fromLatin1(TestDay) + QLatin1Char(' ') + time);
+}
+
+void SetTodayRows(const QStringList& rows)
+{
+    TodayLessonRows.fill(QString());
+    for (int i = 0; i < rows.size(); ++i)
+        TodayLessonRows[i + 1] = rows[i];
 }
 
 void SetNow(const QString& moment)

@@ -4,16 +4,28 @@
 // the twelve windows created once per test program in their fixed order.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+class MediaPlayer;
+class ScriptedMediaBackend;
 
 namespace Fixture {
 // Creates (once) the program folder and the windows. Returns ProgramDir.
 QString EnsureWindows();
 // A fresh program folder of its own (sub-folders made), set as ProgramDir.
 QString NewProgramDir();
+// The fixtures' school day, a Monday.
+inline constexpr char TestDay[] = "2026-12-28";
 // Fixes the clock at "yyyy-MM-dd HH:mm:ss.zzz" (or "yyyy-MM-dd HH:mm:ss").
 void SetNow(const QString& moment);
+// Fixes the clock at "HH:mm:ss[.zzz]" of TestDay.
+void SetTimeOfDay(const QString& time);
+// Today's rows: the texts from slot 1 on, every other slot empty.
+void SetTodayRows(const QStringList& rows);
 // Writes a file (creating its folder) and returns its path.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+// The scripted backend of a player made while the scripted backend is in use.
+ScriptedMediaBackend* Scripted(MediaPlayer* player);
 // The folder of the build's program folder and of the sources.
 QString BuildProgramDir();
 QString SourceDir();

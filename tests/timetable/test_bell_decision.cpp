@@ -43,12 +43,12 @@ BellSettings Settings(const QString& flags, int leadMs, int to, int tg)
 
 ScriptedMediaBackend* MusicBackend()
 {
-    return static_cast<ScriptedMediaBackend*>(frm_muzik_list->MLP1->Backend());
+    return Fixture::Scripted(frm_muzik_list->MLP1);
 }
 
 void At(const QString& time)
 {
-    Fixture::SetNow(QStringLiteral("2026-12-28 ") + time);
+    Fixture::SetTimeOfDay(time);
 }
 
 // Records what a message posted before the decision saw when the pump handled it.
@@ -255,9 +255,7 @@ private slots:
     void init()
     {
         At(QStringLiteral("08:00:00.000"));
-        TodayLessonRows.fill(QString());
-        TodayLessonRows[1] = QStringLiteral("08:30-09:10");
-        TodayLessonRows[2] = QStringLiteral("09:20-10:00");
+        Fixture::SetTodayRows({"08:30-09:10", "09:20-10:00"});
         StudentBellLeadMs = 120000;
         MusicDelayInterval = 40000;
         frm_melodiler->chk_ogr_zili_cal->setChecked(true);

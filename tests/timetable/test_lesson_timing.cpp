@@ -13,17 +13,13 @@
 namespace {
 const QString Sentinel = QStringLiteral("-");
 
-void SetRows(const QStringList& rows)
-{
-    TodayLessonRows.fill(QString());
-    for (int i = 0; i < rows.size(); ++i)
-        TodayLessonRows[i + 1] = rows[i];
-}
+using Fixture::SetTodayRows;
+using Fixture::SetTimeOfDay;
 
 // Lessons in slots 1, 2 and 4, slot 3 empty.
 void ThreeLessons()
 {
-    SetRows({"08:30-09:10", "09:20-10:00", "", "10:10-10:50"});
+    SetTodayRows({"08:30-09:10", "09:20-10:00", "", "10:10-10:50"});
 }
 
 void MarkDisplays()
@@ -44,10 +40,6 @@ bool PanelsShown()
         && !frm_bilgi_ekrani->Panel4->isHidden();
 }
 
-void At(const QString& time)
-{
-    Fixture::SetNow(QStringLiteral("2026-12-28 ") + time);
-}
 } // namespace
 
 class TestLessonTiming : public QObject {
@@ -90,8 +82,8 @@ private slots:
         QFETCH(QString, time);
         QFETCH(int, lesson);
         QFETCH(int, brk);
-        SetRows(rows);
-        At(time);
+        SetTodayRows(rows);
+        SetTimeOfDay(time);
         QCOMPARE(DersNoGöster(), lesson);
         QCOMPARE(CurrentLessonNo, lesson);
         QCOMPARE(ShowBreakNumber(), brk);
@@ -101,7 +93,7 @@ private slots:
     {
         ThreeLessons();
         for (const char* t : {"08:00:00", "11:00:00"}) {
-            At(QString::fromLatin1(t));
+            SetTimeOfDay(QString::fromLatin1(t));
             DersNoGöster();
             ShowBreakNumber();
             QCOMPARE(frm_ana->lbl_kalan_sure->text(), Sentinel);
@@ -115,7 +107,7 @@ private slots:
     void lessonDisplays()
     {
         ThreeLessons();
-        At(QStringLiteral("08:45:00.000"));
+        SetTimeOfDay(QStringLiteral("08:45:00.000"));
         QCOMPARE(DersNoGöster(), 1);
         QCOMPARE(frm_ana->lbl_kalan_sure->text(), QStringLiteral("1. Ders Kalan Süre 00:25:01"));
         QCOMPARE(frm_ana->lbl_saat->text(), Sentinel); // the lesson leaves the clock label alone
@@ -125,7 +117,7 @@ private slots:
         QCOMPARE(frm_bilgi_ekrani->pnl_saat->text(), QStringLiteral("Saat: 08:45:00"));
         QVERIFY(PanelsShown());
 
-        At(QStringLiteral("10:20:30.750"));
+        SetTimeOfDay(QStringLiteral("10:20:30.750"));
         QCOMPARE(DersNoGöster(), 3);
         QCOMPARE(frm_ana->lbl_kalan_sure->text(), QStringLiteral("3. Ders Kalan Süre 00:29:30"));
         QCOMPARE(frm_bilgi_ekrani->pnl_ders_no->text(), QStringLiteral("3. Ders"));
@@ -135,7 +127,7 @@ private slots:
     void breakDisplays()
     {
         ThreeLessons();
-        At(QStringLiteral("09:15:00.000"));
+        SetTimeOfDay(QStringLiteral("09:15:00.000"));
         QCOMPARE(ShowBreakNumber(), 1);
         QCOMPARE(frm_ana->lbl_kalan_sure->text(), QStringLiteral("1. Teneffüs Kalan Süre 00:05:00"));
         QCOMPARE(frm_ana->lbl_saat->text(), QStringLiteral("Saat  09:15:00"));
@@ -150,7 +142,7 @@ private slots:
     void endMinuteLastCallerWins()
     {
         ThreeLessons();
-        At(QStringLiteral("09:10:00.500"));
+        SetTimeOfDay(QStringLiteral("09:10:00.500"));
         DersNoGöster();
         ShowBreakNumber();
         QCOMPARE(frm_ana->lbl_kalan_sure->text(), QStringLiteral("1. Teneffüs Kalan Süre 00:09:59"));
@@ -160,8 +152,8 @@ private slots:
 
     void longLessonPanelsShowMinutesAndSeconds()
     {
-        SetRows({"08:00-09:30"});
-        At(QStringLiteral("08:10:00.000"));
+        SetTodayRows({"08:00-09:30"});
+        SetTimeOfDay(QStringLiteral("08:10:00.000"));
         QCOMPARE(DersNoGöster(), 1);
         QCOMPARE(frm_ana->lbl_kalan_sure->text(), QStringLiteral("1. Ders Kalan Süre 01:20:01"));
         QCOMPARE(frm_bilgi_ekrani->pnl_kalan_sure->text(), QStringLiteral("Kalan Süre: 20:01"));
@@ -172,13 +164,13 @@ private slots:
     // state reached; the break search raises to its caller.
     void unreadableRow()
     {
-        SetRows({"08:30-09:10", "09:2x-10:00"});
+        SetTodayRows({"08:30-09:10", "09:2x-10:00"});
         const int lines = test->Memo1->Lines().size();
-        At(QStringLiteral("09:15:00.000"));
+        SetTimeOfDay(QStringLiteral("09:15:00.000"));
         QCOMPARE(DersNoGöster(), -1);
         QCOMPARE(test->Memo1->Lines().size(), lines + 1);
         QCOMPARE(test->Memo1->Lines().last(), QStringLiteral("DersNoGöster de bir hata oluştu: Anapencere-satır no:590"));
-        At(QStringLiteral("08:40:00.000"));
+        SetTimeOfDay(QStringLiteral("08:40:00.000"));
         QCOMPARE(DersNoGöster(), 1); // found before the bad row
         QVERIFY_THROWS_EXCEPTION(ConvertError, ShowBreakNumber());
     }
