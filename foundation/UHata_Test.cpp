@@ -104,6 +104,14 @@ bool CheckSettings()
     Memo* memo = test->Memo1;
     memo->Clear();
     bool result = false;
+    // A section that found anything gets its heading and a blank line above its lines.
+    const auto closeSection = [&](int found, const QString& heading) {
+        if (found == 0)
+            return;
+        result = true;
+        memo->InsertFirst(heading);
+        memo->InsertFirst(QString());
+    };
 
     // Music list: entries whose files are gone leave the list.
     if (Tfrm_muzik_list* m = frm_muzik_list) {
@@ -115,16 +123,12 @@ bool CheckSettings()
                 ++i;
                 continue;
             }
-            result = true;
             if (found++ == 0)
                 memo->InsertFirst(QStringLiteral("  İsmli dosyalar yerinde olmadığı için Müzik Listesinden çıkarıldı."));
             memo->InsertFirst(QStringLiteral("  - ") + path);
             m->RemoveMusicEntry(i);
         }
-        if (found > 0) {
-            memo->InsertFirst(QStringLiteral("Uyarı: MÜZİK LİSTESİ;"));
-            memo->InsertFirst(QString());
-        }
+        closeSection(found, QStringLiteral("Uyarı: MÜZİK LİSTESİ;"));
     }
 
     // Scheduled tasks, rows 50 down to 1, so that their lines stand in ascending order.
@@ -134,8 +138,7 @@ bool CheckSettings()
             const QString melody = TrimText(a->ZGorevler->Cell(4, r));
             if (!melody.isEmpty() && !FileExists(melody)) {
                 ++found;
-                result = true;
-                const QString line = QStringLiteral("  - Zaman tablosunda ") + QString::number(r)
+                    const QString line = QStringLiteral("  - Zaman tablosunda ") + QString::number(r)
                     + QStringLiteral(". satırındaki <<") + melody + QStringLiteral(">> Melodi mevcut değil...");
                 if (!MemoHolds(memo, line))
                     memo->InsertFirst(line);
@@ -143,16 +146,12 @@ bool CheckSettings()
             const QString time = TrimText(a->ZGorevler->Cell(1, r));
             if (!time.isEmpty() && !IsValidLessonTimeRange(time + QStringLiteral("-00:00"))) {
                 ++found;
-                result = true;
-                memo->InsertFirst(QStringLiteral("  - Zaman tablosunun ") + QString::number(r)
+                    memo->InsertFirst(QStringLiteral("  - Zaman tablosunun ") + QString::number(r)
                                   + QStringLiteral(". satırındaki saat bilgisi ") + Quote + time + Quote
                                   + QStringLiteral(" hatalı girilmiş.."));
             }
         }
-        if (found > 0) {
-            memo->InsertFirst(QStringLiteral("Hata: GENEL AYARLAR-->ZAMANLANMIŞ GÖREVLER;"));
-            memo->InsertFirst(QString());
-        }
+        closeSection(found, QStringLiteral("Hata: GENEL AYARLAR-->ZAMANLANMIŞ GÖREVLER;"));
     }
 
     // Timetable, Sunday's last column first.
@@ -166,17 +165,13 @@ bool CheckSettings()
                 if (cell.isEmpty() || IsValidLessonTimeRange(cell))
                     continue;
                 ++found;
-                result = true;
-                memo->InsertFirst(QStringLiteral("  - ") + TurkishCase(dayName, QStringLiteral("B"))
+                    memo->InsertFirst(QStringLiteral("  - ") + TurkishCase(dayName, QStringLiteral("B"))
                                   + QStringLiteral(" günü ") + QString::number(c)
                                   + QStringLiteral(". Dersin GİRİŞ/ÇIKIŞ Saati ") + Quote + cell + Quote
                                   + QStringLiteral(" hatalı girilmiş..."));
             }
         }
-        if (found > 0) {
-            memo->InsertFirst(QStringLiteral("Hata: ZAMAN TABLOSU;"));
-            memo->InsertFirst(QString());
-        }
+        closeSection(found, QStringLiteral("Hata: ZAMAN TABLOSU;"));
     }
 
     // Bell sound files; the box texts as they stand.
@@ -204,13 +199,9 @@ bool CheckSettings()
             if (FileExists(t.path->text()) || (t.enabled && !t.enabled->isChecked()))
                 continue;
             ++found;
-            result = true;
             memo->InsertFirst(QString::fromUtf8(t.line));
         }
-        if (found > 0) {
-            memo->InsertFirst(QStringLiteral("Hata: MELODİ AYARLARI;"));
-            memo->InsertFirst(QString());
-        }
+        closeSection(found, QStringLiteral("Hata: MELODİ AYARLARI;"));
     }
 
     if (result && frm_ana)
