@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 #include "scheduler/AnaPencere.h"
 #include "scheduler/UMinimum_Gorunum.h"
 #include "scheduler/UProg_Hakkinda.h"
@@ -188,6 +189,7 @@ int ProgramMain(int argc, char** argv)
     Dialogs::SetApplicationTitle(GetProgramTitle());
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvenix"));
+    Translations::InstallTurkish(app);
 
     QString startupProgramDir = GetProgramDir();
 

@@ -14,6 +14,7 @@
 #include "platform/PowerBoardPort.h"
 #include "scheduler/UMinimum_Gorunum.h"
 #include "scheduler/ubilgiEkrani.h"
+#include "settings/AutoStart.h"
 #include "settings/UGenelAyarlar.h"
 #include "shutdown/KapatAccess.h"
 #include "sound/BellPlayer.h"
@@ -334,6 +335,7 @@ void Tfrm_ana::FormClose()
     } catch (...) {
     }
     try {
+        UpdateAutoStart();
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         MListTimer->setEnabled(false);
