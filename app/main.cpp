@@ -1,5 +1,5 @@
 // Tarvenix, the school bell program.
-#include "foundation/ProgramStartup.h"
+#include "app/ProgramStartup.h"
 
 int main(int argc, char** argv)
 {

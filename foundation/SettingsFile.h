@@ -1,40 +1,16 @@
 #pragma once
 // The settings file "Ayarlar.vmq": every setting of the program, one value a line, a line
 // known by its position alone. The layout is plain code over values (SettingsValues <->
-// lines); SaveSettings and LoadSettings move those values to and from the windows' controls.
+// lines); SaveSettings and LoadSettings move those values to and from the windows' controls
+// (they know every window, so they are defined with the start-up, above the windows).
+#include "foundation/TextFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
-
-// ---- Text files written through a string list -------------------------------------------
-
-// The encoding a string list writes in: the one of the file it last loaded when that began
-// with a byte-order mark, else the ANSI code page (Windows-1254).
-enum class TextEncoding { Ansi, Utf8Bom, Utf16LE, Utf16BE };
-
-struct TextFileContent {
-    QStringList lines;
-    TextEncoding encoding = TextEncoding::Ansi;
-};
-
-// Windows-1254. Every byte decodes (the five unassigned bytes to the control characters of
-// the same value, as Windows does), so any file reads.
-QString FromWindows1254(const QByteArray& bytes);
-// True when every character has a Windows-1254 byte.
-bool FitsWindows1254(const QString& text);
-// Characters without a byte become "?" (callers test FitsWindows1254 first).
-QByteArray ToWindows1254(const QString& text);
-
-// Decodes by byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE), else Windows-1254, and splits
-// into lines at CR LF, a lone CR or a lone LF; a last line without a line end counts, a
-// line end at the very end adds no empty line.
-TextFileContent DecodeTextFile(const QByteArray& bytes);
-// Every line followed by CR LF, in the given encoding with its mark. Ansi text that does not
-// fit Windows-1254 is written as UTF-8 with its mark instead of losing letters.
-QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding);
 
 // ---- The line layout ---------------------------------------------------------------------
 
@@ -114,9 +90,6 @@ SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSectio
 std::optional<int> ParseTimeOfDay(const QString& text);
 
 // ---- Saving and loading -------------------------------------------------------------------
-
-// Creates or replaces the file whole (written aside, then renamed). Throws FileError.
-void ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // Builds the whole settings text from the windows' controls, replaces the settings buffer
 // and then the file ProgramDir + "Ayarlar.vmq" atomically. Throws ConvertError (student-bell

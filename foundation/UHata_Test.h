@@ -32,5 +32,9 @@ void AddErrorLine(const QString& line);
 // Examines the configuration (music list, scheduled tasks, timetable, bell sound files),
 // lists what it finds in the error list and removes music entries whose files are gone;
 // switches the bell system off (btn_zili_kapat) when it found anything. True when it found
-// anything. Raises nothing of its own.
+// anything. Raises nothing of its own. It reads and acts on every window, so it is defined
+// with the start-up; the examination itself is ExamineSettings (foundation/SelfTest.h).
 bool CheckSettings();
+// True while the bell system runs (the main window's bell timer is on); defined with the
+// start-up.
+bool BellSystemRunning();

@@ -1,8 +1,8 @@
 #include "music/UMuzik_List.h"
 #include "foundation/Procedureler.h"
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/TextFile.h"
 #include "platform/Errors.h"
 #include "sound/Mute.h"
 

@@ -1,6 +1,6 @@
 #include "scheduler/AnaPencere.h"
 #include "foundation/Procedureler.h"
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/UHata_Test.h"

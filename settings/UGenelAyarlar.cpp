@@ -1,6 +1,6 @@
 #include "settings/UGenelAyarlar.h"
 #include "foundation/ProgramState.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/TextFile.h"
 #include "music/UMuzik_List.h"
 #include "platform/Errors.h"
 #include "scheduler/AnaPencere.h"

@@ -1,7 +1,7 @@
 #include "sound/MelodyFile.h"
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/TextFile.h"
 #include "platform/Errors.h"
 
 #include <QFile>

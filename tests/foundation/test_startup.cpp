@@ -1,5 +1,5 @@
 // The program's location and the start-up's hint settings.
-#include "foundation/ProgramStartup.h"
+#include "app/ProgramStartup.h"
 #include "foundation/ProgramState.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"

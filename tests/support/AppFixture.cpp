@@ -1,5 +1,5 @@
 #include "support/AppFixture.h"
-#include "foundation/ProgramStartup.h"
+#include "app/ProgramStartup.h"
 #include "foundation/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

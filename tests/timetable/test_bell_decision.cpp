@@ -1,6 +1,6 @@
 // The bell decision: the code for every moment of a lesson row, and its effects on the
 // music-delay timer, the tray balloons, the break music and the message queue.
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UHata_Test.h"
 #include "music/UMuzik_List.h"

@@ -1,4 +1,4 @@
-#include "foundation/ProgramStartup.h"
+#include "app/ProgramStartup.h"
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UHata_Test.h"
@@ -32,10 +32,6 @@
 #include <QWidget>
 
 namespace {
-const char* const ProgramTitle = "Norvela Okul Zili Programı v4.5";
-
-QString programFileOverride;
-
 constexpr int HintPauseMs = 200;
 constexpr int HintHidePauseMs = 4000;
 
@@ -102,69 +98,10 @@ void ApplyHintSettings(QApplication& app)
     app.installEventFilter(new HintHidePause(&app));
 }
 
-QString GetProgramTitle()
-{
-    return QString::fromUtf8(ProgramTitle);
-}
-
-QString GetWindowsDir()
-{
-    return QString();
-}
-
 QString FolderMissingText(const QString& folder)
 {
     return QLatin1Char('"') + folder + QLatin1Char('"')
         + QStringLiteral(" Klasöründeki program dosyaları silinmiş zil programını yeniden yükleyin...");
-}
-
-QString FindFileIgnoringCase(const QString& folder, const QString& name)
-{
-    QDir dir(folder);
-    const QString exact = dir.filePath(name);
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QString wanted = name.toLower();
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries)
-        if (entry.toLower() == wanted)
-            return dir.filePath(entry);
-    return exact;
-}
-
-QString ProgramFile(const QString& name)
-{
-    return FindFileIgnoringCase(ProgramDir, name);
-}
-
-void SetProgramFile(const QString& path)
-{
-    programFileOverride = path;
-}
-
-QString GetProgramDir()
-{
-    const QString programFile =
-        programFileOverride.isEmpty() ? QCoreApplication::applicationFilePath() : programFileOverride;
-    QString dir, name;
-    SplitPathName(programFile, dir, name);
-    // Only a file counts as the marker (its content is not read).
-    if (QFileInfo(FindFileIgnoringCase(dir, QStringLiteral("kod_yazim.modu"))).isFile())
-        dir = QDir::homePath() + QStringLiteral("/vordana/");
-    ProgramDir = dir;
-    return dir;
-}
-
-bool IsAlreadyRunning()
-{
-    // The lock lives in the executable's own folder, which always exists (the program
-    // folder of the marker file may not).
-    return !SingleInstance::Acquire(QCoreApplication::applicationDirPath());
-}
-
-void FinalizeProgramGlobals()
-{
-    SingleInstance::Release();
 }
 
 void CreateApplicationWindows()

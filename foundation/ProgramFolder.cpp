@@ -1,0 +1,73 @@
+#include "foundation/ProgramFolder.h"
+#include "foundation/Procedureler.h"
+#include "foundation/ProgramState.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const char* const ProgramTitle = "Norvela Okul Zili Programı v4.5";
+
+QString programFileOverride;
+} // namespace
+
+QString GetProgramTitle()
+{
+    return QString::fromUtf8(ProgramTitle);
+}
+
+QString GetWindowsDir()
+{
+    return QString();
+}
+
+QString FindFileIgnoringCase(const QString& folder, const QString& name)
+{
+    QDir dir(folder);
+    const QString exact = dir.filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QString wanted = name.toLower();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.toLower() == wanted)
+            return dir.filePath(entry);
+    return exact;
+}
+
+QString ProgramFile(const QString& name)
+{
+    return FindFileIgnoringCase(ProgramDir, name);
+}
+
+void SetProgramFile(const QString& path)
+{
+    programFileOverride = path;
+}
+
+QString GetProgramDir()
+{
+    const QString programFile =
+        programFileOverride.isEmpty() ? QCoreApplication::applicationFilePath() : programFileOverride;
+    QString dir, name;
+    SplitPathName(programFile, dir, name);
+    // Only a file counts as the marker (its content is not read).
+    if (QFileInfo(FindFileIgnoringCase(dir, QStringLiteral("kod_yazim.modu"))).isFile())
+        dir = QDir::homePath() + QStringLiteral("/vordana/");
+    ProgramDir = dir;
+    return dir;
+}
+
+bool IsAlreadyRunning()
+{
+    // The lock lives in the executable's own folder, which always exists (the program
+    // folder of the marker file may not).
+    return !SingleInstance::Acquire(QCoreApplication::applicationDirPath());
+}
+
+void FinalizeProgramGlobals()
+{
+    SingleInstance::Release();
+}

@@ -1,0 +1,152 @@
+#include "foundation/TextFile.h"
+#include "platform/Errors.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <map>
+
+// ---- Windows-1254 ---------------------------------------------------------------------------
+
+namespace {
+// Bytes 0x80..0x9F; 0 marks the unassigned bytes, which map to the control character of
+// the same value both ways.
+const char16_t Cp1254High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0, 0x0178,
+};
+
+char16_t Cp1254ToUnicode(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F)
+        return Cp1254High[b - 0x80] ? Cp1254High[b - 0x80] : char16_t(b);
+    switch (b) {
+    case 0xD0: return 0x011E;   // Ğ
+    case 0xDD: return 0x0130;   // İ
+    case 0xDE: return 0x015E;   // Ş
+    case 0xF0: return 0x011F;   // ğ
+    case 0xFD: return 0x0131;   // ı
+    case 0xFE: return 0x015F;   // ş
+    default: return char16_t(b);
+    }
+}
+
+// The byte of a character, or -1 when Windows-1254 has none.
+int UnicodeToCp1254(char16_t c)
+{
+    static const std::map<char16_t, unsigned char> table = [] {
+        std::map<char16_t, unsigned char> t;
+        for (int b = 0; b < 256; ++b)
+            t[Cp1254ToUnicode(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
+        return t;
+    }();
+    if (c < 0x80)
+        return c;
+    const auto it = table.find(c);
+    return it == table.end() ? -1 : it->second;
+}
+} // namespace
+
+QString FromWindows1254(const QByteArray& bytes)
+{
+    QString s;
+    s.reserve(bytes.size());
+    for (char b : bytes)
+        s.append(QChar(Cp1254ToUnicode(static_cast<unsigned char>(b))));
+    return s;
+}
+
+bool FitsWindows1254(const QString& text)
+{
+    for (QChar c : text)
+        if (UnicodeToCp1254(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QByteArray ToWindows1254(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text) {
+        const int b = UnicodeToCp1254(c.unicode());
+        bytes.append(b < 0 ? '?' : char(b));
+    }
+    return bytes;
+}
+
+TextFileContent DecodeTextFile(const QByteArray& bytes)
+{
+    TextFileContent content;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        content.encoding = TextEncoding::Utf8Bom;
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        content.encoding = TextEncoding::Utf16LE;
+        QStringDecoder decode(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        text = decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        content.encoding = TextEncoding::Utf16BE;
+        QStringDecoder decode(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+        text = decode(bytes.mid(2));
+    } else {
+        text = FromWindows1254(bytes);
+    }
+    QString line;
+    bool pending = false;   // a line has begun since the last line end
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            content.lines << line;
+            line.clear();
+            pending = false;
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            line += c;
+            pending = true;
+        }
+    }
+    if (pending)
+        content.lines << line;
+    return content;
+}
+
+QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    if (encoding == TextEncoding::Ansi && !FitsWindows1254(text))
+        encoding = TextEncoding::Utf8Bom;
+    switch (encoding) {
+    case TextEncoding::Ansi:
+        return ToWindows1254(text);
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE: {
+        QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        return QByteArray("\xFF\xFE") + QByteArray(encode(text));
+    }
+    case TextEncoding::Utf16BE: {
+        QStringEncoder encode(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+        return QByteArray("\xFE\xFF") + QByteArray(encode(text));
+    }
+    }
+    return QByteArray();
+}
+
+// ---- Replacing a file -----------------------------------------------------------------------
+
+void ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+}
