@@ -1,5 +1,5 @@
 #include "foundation/SystemTools.h"
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/Procedureler.h"
 #include "platform/Autostart.h"
