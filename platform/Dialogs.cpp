@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextStream>
@@ -126,22 +127,58 @@ QString ApplicationTitle()
     return applicationTitle.isEmpty() ? QCoreApplication::applicationName() : applicationTitle;
 }
 
-QString OpenFileName(const QString& caption, const QString& folder, const QString& filter)
+namespace {
+// "A (*.a)|*.a|B (*.b)|*.b" -> "A (*.a);;B (*.b)": Qt takes the patterns from the descriptions.
+QString QtFilter(const QString& filter)
 {
-    if (fileScript)
-        return fileScript(caption);
-    if (AutoAnswer())
-        return QString();
-    return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList descriptions;
+    for (int i = 0; i < parts.size(); i += 2)
+        descriptions << parts.at(i);
+    return descriptions.join(QStringLiteral(";;"));
 }
 
-QString SaveFileName(const QString& caption, const QString& folder, const QString& filter)
+QString WithDefaultExtension(const QString& path, const QString& extension)
 {
+    if (path.isEmpty() || extension.isEmpty())
+        return path;
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (path.indexOf(QLatin1Char('.'), slash + 1) >= 0)
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+QString FileName(bool save, const QString& caption, const QString& folder, const QString& filter,
+                 const QString& extension)
+{
+    // An existing file chosen to be opened is taken as it is.
+    const auto chosen = [save, &extension](const QString& path) {
+        return !save && QFileInfo::exists(path) ? path : WithDefaultExtension(path, extension);
+    };
     if (fileScript)
-        return fileScript(caption);
+        return chosen(fileScript(caption));
     if (AutoAnswer())
         return QString();
-    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
+    QFileDialog dialog(nullptr, caption, folder, QtFilter(filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return chosen(dialog.selectedFiles().first());
+}
+} // namespace
+
+QString OpenFileName(const QString& caption, const QString& folder, const QString& filter,
+                     const QString& defaultExtension)
+{
+    return FileName(false, caption, folder, filter, defaultExtension);
+}
+
+QString SaveFileName(const QString& caption, const QString& folder, const QString& filter,
+                     const QString& defaultExtension)
+{
+    return FileName(true, caption, folder, filter, defaultExtension);
 }
 
 std::function<int(const Request&)> SetScript(std::function<int(const Request&)> s)

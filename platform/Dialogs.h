@@ -30,9 +30,13 @@ void ShowMessage(const QString& text);
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
-// File dialogs; an empty text when cancelled.
-QString OpenFileName(const QString& caption, const QString& folder, const QString& filter);
-QString SaveFileName(const QString& caption, const QString& folder, const QString& filter);
+// File dialogs; an empty text when cancelled. The filter is in the toolkit's form
+// "Description (*.ext)|*.ext" (pairs separated by "|"). A chosen name without an extension
+// gets defaultExtension (without its dot), as the toolkit's dialogs add it.
+QString OpenFileName(const QString& caption, const QString& folder, const QString& filter,
+                     const QString& defaultExtension = QString());
+QString SaveFileName(const QString& caption, const QString& folder, const QString& filter,
+                     const QString& defaultExtension = QString());
 
 // Test control: a script answers every box (and file dialog, through fileScript);
 // every box is recorded. SetScript returns the script it replaces.

@@ -13,6 +13,7 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     Label2 = new Label(QStringLiteral("     Öğrenci zili, derse giriş zilinden                    saniye önce çalsın. "), this);
     BitBtn4 = new Button(QStringLiteral("Kaydet ve Kapat"), this);
     Panel1 = new Panel(this);
+    CreateBackupControls();
     connect(txt_ogr_zili_cal_suresi, &SpinEdit::Changed, this, [this] { txt_ogr_zili_cal_suresiChange(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     FormCreate();

@@ -14,10 +14,16 @@ public:
     Label* Label2;                      // the text around the lead spin
     Button* BitBtn4;                    // "Kaydet ve Kapat"
     Panel* Panel1;                      // clock and remaining time, written by the status tick
+    ToolButton* BitBtn1;                // "Dosyaya Kaydet": saves a backup file
+    ToolButton* BitBtn2;                // "Dosyadan Yükle": loads a backup file
+    ListBox* Zlist;                     // hidden: the backup files' line buffer
 
     void FormCreate();
     void txt_ogr_zili_cal_suresiChange();
     void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void CreateBackupControls();
 };
 
 extern Tfrm_ztablo* frm_ztablo;

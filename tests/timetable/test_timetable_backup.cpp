@@ -1,0 +1,239 @@
+// Timetable backup files: the bytes written, save and load back, the older layout, the
+// question, the ticks around a load, and files too short to be read.
+#include "foundation/ProgramState.h"
+#include "foundation/SettingsFile.h"
+#include "platform/Dialogs.h"
+#include "scheduler/AnaPencere.h"
+#include "support/AppFixture.h"
+#include "support/TestMain.h"
+#include "timetable/Timetable.h"
+#include "timetable/TimetableBackup.h"
+#include "timetable/UZtablosu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+StringGrid* Grid()
+{
+    return frm_ztablo->ZamanTablosu;
+}
+
+QStringList AllCells()
+{
+    QStringList cells;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 42; ++c)
+            cells << Grid()->Cell(c, r);
+    return cells;
+}
+
+void FillGrid(const QString& text)
+{
+    for (int d = 1; d <= 7; ++d)
+        for (int c = 1; c <= 41; ++c)
+            Grid()->setCell(c, d, text);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file dialogs return this path; the question gets this answer.
+QString chosenFile;
+int answer = Dialogs::AnswerYes;
+} // namespace
+
+class TestTimetableBackup : public QObject {
+    Q_OBJECT
+    std::function<int(const Dialogs::Request&)> previousScript;
+    QString folder;
+
+private slots:
+    void initTestCase()
+    {
+        Fixture::EnsureWindows();
+        folder = ProgramDir + QStringLiteral("ZTablosu/");
+        Dialogs::SetFileScript([](const QString&) { return chosenFile; });
+        previousScript = Dialogs::SetScript([](const Dialogs::Request& r) {
+            return r.buttons == Dialogs::YesNo ? answer : int(Dialogs::AnswerOk);
+        });
+    }
+    void cleanupTestCase()
+    {
+        Dialogs::SetScript(previousScript);
+        Dialogs::SetFileScript([](const QString&) { return QString(); });
+    }
+
+    void init()
+    {
+        InitTimetableHeaders();
+        FillGrid(QString());
+        answer = Dialogs::AnswerYes;
+        chosenFile.clear();
+        frm_ana->Timer1->setEnabled(true);
+        frm_ana->Timer2->setEnabled(true);
+        Dialogs::ClearHistory();
+    }
+    void cleanup()
+    {
+        frm_ana->Timer1->setEnabled(false);
+        frm_ana->Timer2->setEnabled(false);
+        InitTimetableHeaders();
+        FillGrid(QString());
+    }
+
+    void savedBytes()
+    {
+        Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
+        Grid()->setCell(2, 1, QStringLiteral("09:20-10:00"));
+        Grid()->setCell(41, 7, QStringLiteral("22:00-22:40"));
+        chosenFile = folder + QStringLiteral("hafta");   // the dialog adds ".Ztb"
+        frm_ztablo->BitBtn1->click();
+        QByteArray expected = "08:30-09:10\xA7" "09:20-10:00\xA7" + QByteArray(39, '\xA7') + "\r\n";
+        for (int d = 2; d <= 6; ++d)
+            expected += QByteArray(41, '\xA7') + "\r\n";
+        expected += QByteArray(40, '\xA7') + "22:00-22:40\xA7\r\n";
+        QCOMPARE(ReadAll(folder + QStringLiteral("hafta.Ztb")), expected);
+        QCOMPARE(frm_ztablo->Zlist->Count(), 7);
+        QVERIFY(Dialogs::History().isEmpty());   // an existing file is replaced without asking
+    }
+
+    void saveClearLoad()
+    {
+        for (int d = 1; d <= 7; ++d)
+            for (int c = 1; c <= 41; c += d)
+                Grid()->setCell(c, d, QStringLiteral("%1:%2-%1:55").arg(c % 24, 2, 10, QLatin1Char('0')).arg(d * 7, 2, 10, QLatin1Char('0')));
+        Grid()->setCell(3, 3, QStringLiteral("not a time"));
+        const QStringList before = AllCells();
+        chosenFile = folder + QStringLiteral("dolu.Ztb");
+        frm_ztablo->BitBtn1->click();
+        FillGrid(QString());
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(AllCells(), before);
+        QCOMPARE(Dialogs::History().size(), 1);
+        const Dialogs::Request& question = Dialogs::History().first();
+        QCOMPARE(question.caption, QStringLiteral(" Dikkat..."));
+        QCOMPARE(question.buttons, Dialogs::YesNo);
+        QCOMPARE(question.icon, Dialogs::Warning);
+        QCOMPARE(question.text, QStringLiteral("Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
+                                               "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
+                                               "sakladıysanız bu uyarıyı dikkate almayın."));
+        QVERIFY(frm_ana->Timer1->Enabled() && frm_ana->Timer2->Enabled());
+    }
+
+    void textOutsideTheCodePageKeepsItsLetters()
+    {
+        Grid()->setCell(5, 2, QStringLiteral("ders ✓"));
+        chosenFile = folder + QStringLiteral("utf.Ztb");
+        frm_ztablo->BitBtn1->click();
+        QVERIFY(ReadAll(chosenFile).startsWith("\xEF\xBB\xBF"));
+        FillGrid(QString());
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(Grid()->Cell(5, 2), QStringLiteral("ders ✓"));
+    }
+
+    void olderLayout()
+    {
+        QStringList lines;
+        for (int k = 0; k < 200; ++k)
+            lines << QStringLiteral("r%1c%2").arg(k / 25).arg(k % 25);
+        chosenFile = Fixture::WriteFile(folder + QStringLiteral("eski.Ztb"), EncodeTextFile(lines, TextEncoding::Ansi));
+        FillGrid(QStringLiteral("kalan"));
+        frm_ztablo->BitBtn2->click();
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 42; ++c) {
+                const QString expected = c < 25 ? QStringLiteral("r%1c%2").arg(r).arg(c)
+                                                : r == 0 ? TimetableHeaderText(c, 0) : QStringLiteral("kalan");
+                QVERIFY2(Grid()->Cell(c, r) == expected, qPrintable(QStringLiteral("%1,%2").arg(c).arg(r)));
+            }
+    }
+
+    void answeredNo()
+    {
+        Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
+        chosenFile = folder + QStringLiteral("bos.Ztb");
+        frm_ztablo->BitBtn1->click();
+        Grid()->setCell(1, 1, QStringLiteral("10:00-10:40"));
+        frm_ana->Timer1->setEnabled(false);
+        const QStringList before = AllCells();
+        answer = Dialogs::AnswerNo;
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(AllCells(), before);
+        QVERIFY(!frm_ana->Timer1->Enabled());
+        QVERIFY(frm_ana->Timer2->Enabled());
+    }
+
+    void bellsOffStayOff()
+    {
+        Grid()->setCell(4, 2, QStringLiteral("08:30-09:10"));
+        chosenFile = folder + QStringLiteral("kapali.Ztb");
+        frm_ztablo->BitBtn1->click();
+        FillGrid(QString());
+        frm_ana->btn_zili_kapat->click();
+        QVERIFY(!frm_ana->Timer1->Enabled());
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(Grid()->Cell(4, 2), QStringLiteral("08:30-09:10"));
+        QVERIFY(!frm_ana->Timer1->Enabled());
+        QVERIFY(frm_ana->Timer2->Enabled());
+        QVERIFY(!frm_ana->TB6->Down());
+    }
+
+    void incompleteFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray day = QByteArray(41, '\xA7') + "\r\n";
+        QTest::newRow("six day lines") << day.repeated(6);
+        QTest::newRow("a line of 40 cells") << day.repeated(3) + QByteArray(40, '\xA7') + "\r\n" + day.repeated(3);
+        QTest::newRow("older layout of 150 lines") << QByteArray("x\r\n").repeated(150);
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void incompleteFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        FillGrid(QStringLiteral("08:00-08:40"));
+        const QStringList before = AllCells();
+        chosenFile = Fixture::WriteFile(folder + QStringLiteral("kisa.Ztb"), bytes);
+        frm_ana->Timer1->setEnabled(false);
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(AllCells(), before);
+        QCOMPARE(Dialogs::History().size(), 2);
+        QCOMPARE(Dialogs::History().last().text,
+                 QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. Zaman tablosu değiştirilmedi."));
+        QVERIFY(!frm_ana->Timer1->Enabled());
+        QVERIFY(frm_ana->Timer2->Enabled());
+    }
+
+    void cancelledDialogs()
+    {
+        FillGrid(QStringLiteral("08:00-08:40"));
+        const QStringList before = AllCells();
+        const int files = QDir(folder).entryList(QDir::Files).size();
+        frm_ztablo->BitBtn1->click();
+        frm_ztablo->BitBtn2->click();
+        QCOMPARE(AllCells(), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), files);
+        QVERIFY(Dialogs::History().isEmpty());
+    }
+
+    void backupFolderFoundWhateverItsCase()
+    {
+        const QString root = Fixture::NewProgramDir();
+        QDir(root).rmdir(QStringLiteral("ZTablosu"));
+        QDir(root).mkdir(QStringLiteral("ztablosu"));
+        Dialogs::SetFileScript([&](const QString&) { return QString(); });
+        frm_ztablo->BitBtn1->click();
+        QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("tablosu", Qt::CaseInsensitive),
+                 QStringList{"ztablosu"});
+        // Missing altogether: made afresh.
+        QDir(root).rmdir(QStringLiteral("ztablosu"));
+        frm_ztablo->BitBtn2->click();
+        QVERIFY(QDir(root + QStringLiteral("ZTablosu")).exists());
+        Dialogs::SetFileScript([](const QString&) { return chosenFile; });
+    }
+};
+REGISTER_TEST(TestTimetableBackup)
+#include "test_timetable_backup.moc"

@@ -1,0 +1,307 @@
+// The timetable wizard: the formula's lessons, the key filter, the transfer into the
+// timetable with its history file, and the demonstration.
+#include "foundation/SettingsFile.h"
+#include "platform/Beep.h"
+#include "platform/Dialogs.h"
+#include "support/AppFixture.h"
+#include "support/TestMain.h"
+#include "timetable/UZtablosu.h"
+#include "timetable/ZTsihirbaz.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QStringList Lessons()
+{
+    QStringList times;
+    for (int n = 1; n <= WizardTimeCount && !WizardTimes[n].isEmpty(); ++n)
+        times << WizardTimes[n];
+    return times;
+}
+
+QStringList BoxCaptions()
+{
+    QStringList captions;
+    for (const Dialogs::Request& r : Dialogs::History())
+        captions << r.caption;
+    return captions;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// "00:00" followed by n lessons of 10 minutes without breaks.
+QString TenMinuteLessons(int n)
+{
+    QString formula = QStringLiteral("00:00");
+    for (int i = 0; i < n; ++i)
+        formula += i == 0 ? QStringLiteral("+10") : QStringLiteral("+0+10");
+    return formula;
+}
+} // namespace
+
+class TestWizard : public QObject {
+    Q_OBJECT
+    Tfrm_zt_sihirbaz* w = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        Fixture::EnsureWindows();
+        w = frm_zt_sihirbaz;
+    }
+
+    void init()
+    {
+        QFile::remove(Tfrm_zt_sihirbaz::HistoryFileName());
+        w->SetFormulaText(QString());
+        w->tum_gunler->setChecked(true);
+        w->tum_gunler->setChecked(false);
+        w->ListBox1->setItems({QStringLiteral("before")});
+        WizardTimes.fill(QString());
+        WizardTimes[1] = QStringLiteral("before");
+        Dialogs::ClearHistory();
+    }
+
+    void builtInFormulasWithoutHistory()
+    {
+        w->show();
+        QCOMPARE(w->FormulaItems(), WizardBuiltInFormulas());
+        QCOMPARE(w->FormulaItems().size(), 3);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zaman Tablosu Doldurma Sihirbazı"));
+        w->close();
+    }
+
+    void formula_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("computes");
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("beeps");
+        const QStringList none;
+        QTest::newRow("two lessons") << "08:00+40+10+40" << true << QStringList{"08:00-08:40", "08:50-09:30"} << "" << 0;
+        QTest::newRow("one lesson") << "08:00+40" << true << QStringList{"08:00-08:40"} << "" << 0;
+        QTest::newRow("ends with a break") << "08:00+40+10" << true << QStringList{"08:00-08:40"} << "" << 0;
+        QTest::newRow("start alone") << "08:00" << false << none << "" << 0;
+        QTest::newRow("trailing plus") << "08:00+" << false << none << "" << 0;
+        QTest::newRow("short start") << "8:00+40" << false << none << "" << 0;
+        QTest::newRow("blanks around") << "  08:00+40  " << true << QStringList{"08:00-08:40"} << "" << 0;
+        QTest::newRow("past midnight") << "23:30+40" << true << none << "Dikkat..." << 1;
+        QTest::newRow("ends at midnight") << "23:20+40" << true << none << "Dikkat..." << 1;
+        QTest::newRow("ends a minute before") << "23:19+40" << true << QStringList{"23:19-23:59"} << "" << 0;
+        QTest::newRow("second lesson too late")
+            << "22:00+40+60+40" << true << QStringList{"22:00-22:40"} << "Dikkat..." << 1;
+        QTest::newRow("midnight start") << "00:00+40+10+40" << true << QStringList{"00:00-00:40", "00:50-01:30"} << "" << 0;
+        QTest::newRow("letter in the start") << "08:0a+40" << true << none << " Uyarı..." << 0;
+        QTest::newRow("empty part") << "08:00+40++40" << true << QStringList{"08:00-08:40"} << " Uyarı..." << 0;
+        QTest::newRow("letter in a length") << "08:00+4x" << true << none << " Uyarı..." << 0;
+        QStringList fortyOne;
+        for (int n = 0; n < 41; ++n)
+            fortyOne << QTime(0, 0).addSecs(n * 600).toString("HH:mm") + "-" + QTime(0, 0).addSecs(n * 600 + 600).toString("HH:mm");
+        QTest::newRow("41 lessons") << TenMinuteLessons(41) << true << fortyOne << "" << 0;
+        QTest::newRow("42 lessons refused") << TenMinuteLessons(42) << true << fortyOne << "Dikkat..." << 1;
+    }
+    void formula()
+    {
+        QFETCH(QString, formula);
+        QFETCH(bool, computes);
+        QFETCH(QStringList, times);
+        QFETCH(QString, box);
+        QFETCH(int, beeps);
+        const int beepsBefore = Beep::Count();
+        w->SetFormulaText(formula);
+        QCOMPARE(Beep::Count() - beepsBefore, beeps);
+        QCOMPARE(BoxCaptions(), box.isEmpty() ? QStringList() : QStringList{box});
+        if (!computes) {
+            QCOMPARE(w->ListBox1->Items(), QStringList{"before"});
+            QCOMPARE(WizardTimes[1], QStringLiteral("before"));
+            return;
+        }
+        QCOMPARE(Lessons(), times);
+        QCOMPARE(w->ListBox1->Count(), times.size());
+        QCOMPARE(w->btn_ders_no->text(), QString::number(times.size()) + ". Ders");
+        for (int n = times.size() + 1; n <= WizardTimeCount; ++n)
+            QVERIFY(WizardTimes[n].isEmpty());
+        if (box == "Dikkat...") {
+            QCOMPARE(Dialogs::History().first().text,
+                     QStringLiteral("Geçerli Zaman sınırını aştınız. Son yaptığınız işlemi lütfen kontrol ediniz..."));
+            QCOMPARE(Dialogs::History().first().buttons, Dialogs::Ok);
+        }
+        if (box == " Uyarı...") {
+            QCOMPARE(Dialogs::History().first().text, QStringLiteral("Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin."));
+            QCOMPARE(Dialogs::History().first().buttons, Dialogs::YesNo);
+        }
+    }
+
+    void listLines()
+    {
+        w->SetFormulaText(QStringLiteral("08:00+40+10+40"));
+        QCOMPARE(w->ListBox1->Items(),
+                 (QStringList{" Ders1,  Gir.: [ 08:00 ] - Çık.: [ 08:40 ] -  10 dk. Ara",
+                              " Ders2,  Gir.: [ 08:50 ] - Çık.: [ 09:30 ] -  "}));
+        w->SetFormulaText(QStringLiteral("08:00+40+10+40+10+40+10+40+10+40+10+40+10+40+10+40+10+40+5+40"));
+        QCOMPARE(w->ListBox1->Count(), 10);
+        QCOMPARE(w->ListBox1->Item(8), QStringLiteral(" Ders9,  Gir.: [ 14:40 ] - Çık.: [ 15:20 ] -  5 dk. Ara"));
+        QCOMPARE(w->ListBox1->Item(9), QStringLiteral(" Ders10, Gir.: [ 15:25 ] - Çık.: [ 16:05 ] -  "));
+        QCOMPARE(w->ListBox1->Item(0).indexOf(" Gir.: [ "), w->ListBox1->Item(9).indexOf(" Gir.: [ "));
+        QCOMPARE(w->btn_ders_no->text(), QStringLiteral("10. Ders"));
+    }
+
+    void onlyFormulaKeysCanBeTyped()
+    {
+        QLineEdit* edit = w->txt_ZFormul->lineEdit();
+        const int beepsBefore = Beep::Count();
+        QTest::keyClicks(edit, QStringLiteral("08:00a+4 0"));
+        QCOMPARE(w->FormulaText(), QStringLiteral("08:00+40"));
+        QCOMPARE(Beep::Count() - beepsBefore, 2);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(w->FormulaText(), QStringLiteral("08:00+4"));
+        QCOMPARE(Beep::Count() - beepsBefore, 2);
+        QCOMPARE(Lessons(), QStringList{"08:00-08:04"});
+    }
+
+    void dayBoxes()
+    {
+        const QColor navy(0, 0, 0x80), maroon(0x80, 0, 0);
+        w->tum_gunler->setChecked(true);
+        for (int d = 1; d <= 7; ++d) {
+            QVERIFY(w->DayBox(d)->isChecked());
+            QCOMPARE(w->DayBox(d)->palette().color(QPalette::WindowText), navy);
+        }
+        w->chk_sali->setChecked(false);
+        QCOMPARE(w->chk_sali->palette().color(QPalette::WindowText), maroon);
+        w->tum_gunler->setChecked(false);
+        for (int d = 1; d <= 7; ++d) {
+            QVERIFY(!w->DayBox(d)->isChecked());
+            QCOMPARE(w->DayBox(d)->palette().color(QPalette::WindowText), maroon);
+        }
+    }
+
+    void transferToTickedDays()
+    {
+        StringGrid* grid = frm_ztablo->ZamanTablosu;
+        for (int d = 1; d <= 7; ++d)
+            for (int c = 1; c <= 41; ++c)
+                grid->setCell(c, d, QStringLiteral("10:00-10:40"));
+        w->show();
+        w->SetFormulaText(QStringLiteral("08:00+40+10+40+15+40+10+40+10+40+10+40"));
+        w->chk_sali->setChecked(true);
+        w->txt_persembe->setChecked(true);
+        w->btn_aktar->click();
+        QVERIFY(w->isHidden());
+        const QStringList six = {"08:00-08:40", "08:50-09:30", "09:45-10:25", "10:35-11:15", "11:25-12:05", "12:15-12:55"};
+        for (int d = 1; d <= 7; ++d)
+            for (int c = 1; c <= 41; ++c) {
+                const QString expected = d != 2 && d != 4 ? QStringLiteral("10:00-10:40") : c <= 6 ? six[c - 1] : QString();
+                QVERIFY2(grid->Cell(c, d) == expected, qPrintable(QStringLiteral("day %1 column %2").arg(d).arg(c)));
+            }
+        // The formula is the first built-in one: the history file holds the three as they were.
+        QCOMPARE(ReadAll(Tfrm_zt_sihirbaz::HistoryFileName()),
+                 QByteArray("08:00+40+10+40+15+40+10+40+10+40+10+40\r\n"
+                            "08:30+40+10+40+15+40+10+40+10+40+10+40\r\n"
+                            "08:00+40+10+40+15+40+10+40+10+40+60+40+10+40+15+40+10+40\r\n"));
+        for (int d = 1; d <= 7; ++d)
+            for (int c = 1; c <= 41; ++c)
+                grid->setCell(c, d, QString());
+    }
+
+    void history()
+    {
+        QStringList ten;
+        for (int i = 0; i < 10; ++i)
+            ten << QStringLiteral("08:%1+40+ı").arg(i, 2, 10, QLatin1Char('0'));
+        Fixture::WriteFile(Tfrm_zt_sihirbaz::HistoryFileName(), EncodeTextFile(ten, TextEncoding::Ansi));
+        w->show();
+        QCOMPARE(w->FormulaItems(), ten);
+        // Present in another letter case: the list keeps its order, the file is rewritten.
+        w->SetFormulaText(QStringLiteral("08:03+40+I"));
+        QFile::remove(Tfrm_zt_sihirbaz::HistoryFileName());
+        w->btn_aktar->click();
+        QCOMPARE(DecodeTextFile(ReadAll(Tfrm_zt_sihirbaz::HistoryFileName())).lines, ten);
+        // A new formula goes first and the tenth drops out.
+        w->show();
+        w->SetFormulaText(QStringLiteral("07:45+40"));
+        w->btn_aktar->click();
+        const QByteArray bytes = ReadAll(Tfrm_zt_sihirbaz::HistoryFileName());
+        QCOMPARE(DecodeTextFile(bytes).lines, QStringList{"07:45+40"} + ten.mid(0, 9));
+        QVERIFY(bytes.contains("08:00+40+\xFD\r\n"));  // "ı" in Windows-1254
+        // Cancelling saves and transfers nothing.
+        w->show();
+        QFile::remove(Tfrm_zt_sihirbaz::HistoryFileName());
+        w->SetFormulaText(QStringLiteral("09:00+40"));
+        w->chk_pazartesi->setChecked(true);
+        w->btn_iptal->click();
+        QVERIFY(w->isHidden());
+        QVERIFY(!QFile::exists(Tfrm_zt_sihirbaz::HistoryFileName()));
+        QVERIFY(frm_ztablo->ZamanTablosu->Cell(1, 1).isEmpty());
+    }
+
+    void buttons()
+    {
+        w->SetFormulaText(QStringLiteral("08:00+40"));
+        w->btn_temizle->click();
+        QCOMPARE(w->FormulaText(), QString());
+        QCOMPARE(w->btn_yardim->toolTip(), QStringLiteral("Kaydedilmiş Zaman Toblosunu Yükle"));
+        QCOMPARE(w->btn_yardim->text(), QStringLiteral("Yardımı Gizle"));
+        w->btn_yardim->click();
+        QVERIFY(w->RichEdit1->isHidden());
+        QCOMPARE(w->btn_yardim->text(), QStringLiteral("Yardımı Göster"));
+        w->btn_yardim->click();
+        QVERIFY(!w->RichEdit1->isHidden());
+        QCOMPARE(w->btn_yardim->text(), QStringLiteral("Yardımı Gizle"));
+    }
+
+    void demonstration()
+    {
+        w->chk_cumartesi->setChecked(true);
+        w->SetFormulaText(QStringLiteral("12:00+30"));
+        w->btn_demo_goster->click();
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 1000);
+        QCOMPARE(w->btn_demo_goster->text(), QStringLiteral("Demoyu Durdur"));
+        const QStringList notes = {
+            "1.Dersin başlangıç 08:00", "1.Dersin süresi=40 dakika", "1.Teneffüs süresi=10 dakika",
+            "2.Dersin süresi=40 dakika", "2.Teneffüs süresi=15 dakika", "3.Dersin süresi=40 dakika",
+            "3.Teneffüs süresi=10 dakika", "4.Dersin süresi=40 dakika", "4.Teneffüs süresi=10 dakika",
+            "5.Dersin süresi=40 dakika", "Öğle arası 55 dakika. teneffüs gibi düşünülebilir.",
+            "6.Dersin süresi=40 dakika", "6.Teneffüs süresi=10 dakika", "7.Dersin süresi=40 dakika",
+            "7.Teneffüs süresi=10 dakika", "8.Dersin süresi=40 dakika", "Günleri seçiyoruz.",
+            "Günleri Seçiyoruz..", "Günleri Seçiyoruz....",
+            "Aktar butonuna tıklayarak zaman listesini zaman tablosuna aktarabiliriz."};
+        for (int step = 0; step < 20; ++step) {
+            QCOMPARE(w->Timer1->Tag, step);
+            w->Timer1->Fire();
+            QCOMPARE(w->lbl_ack->text(), notes[step]);
+            if (step == 0) {
+                QCOMPARE(w->FormulaText(), QStringLiteral("08:00"));
+                QVERIFY(!w->chk_cumartesi->isChecked());
+            }
+            if (step == 1)
+                QCOMPARE(Lessons(), QStringList{"08:00-08:40"});
+            if (step < 19)
+                QVERIFY(Dialogs::History().isEmpty());
+        }
+        QCOMPARE(w->FormulaText(), QStringLiteral("08:00+40+10+40+15+40+10+40+10+40+55+40+10+40+10+40+"));
+        QCOMPARE(Lessons(), (QStringList{"08:00-08:40", "08:50-09:30", "09:45-10:25", "10:35-11:15", "11:25-12:05",
+                                          "13:00-13:40", "13:50-14:30", "14:40-15:20"}));
+        for (int d = 1; d <= 7; ++d)
+            QCOMPARE(w->DayBox(d)->isChecked(), d <= 5);
+        QVERIFY(!w->tum_gunler->isChecked());
+        QVERIFY(!w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Tag, 0);
+        QCOMPARE(w->btn_demo_goster->text(), QStringLiteral("Demoyu Göster"));
+        QCOMPARE(Dialogs::History().size(), 1);
+        QCOMPARE(Dialogs::History().first().caption, QStringLiteral(" Uyarı..."));
+        QCOMPARE(Dialogs::History().first().text, QStringLiteral("Demo Gösterisi Bitti."));
+        QCOMPARE(Dialogs::History().first().icon, Dialogs::Warning);
+        QVERIFY(frm_ztablo->ZamanTablosu->Cell(1, 1).isEmpty());   // nothing transferred
+    }
+};
+REGISTER_TEST(TestWizard)
+#include "test_wizard.moc"

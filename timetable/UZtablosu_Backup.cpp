@@ -1,0 +1,125 @@
+// The timetable window's backup file commands "Dosyaya Kaydet" and "Dosyadan Yükle".
+#include "foundation/ProgramStartup.h"
+#include "foundation/SettingsFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "scheduler/AnaPencere.h"
+#include "timetable/TimetableBackup.h"
+#include "timetable/UZtablosu.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+TimetableTexts GridTexts(const StringGrid* grid)
+{
+    TimetableTexts texts;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 42; ++c)
+            texts[r][c] = grid->Cell(c, r);
+    return texts;
+}
+
+void SetGridTexts(StringGrid* grid, const TimetableTexts& texts)
+{
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 42; ++c)
+            grid->setCell(c, r, texts[r][c]);
+}
+
+// ProgramDir + "ZTablosu", created when missing; a folder of the same name in another
+// letter case is the same folder.
+QString BackupFolder()
+{
+    const QString folder = ProgramFile(QStringLiteral("ZTablosu"));
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        throw FileError(QStringLiteral("Cannot create folder \"%1\".").arg(folder));
+    return folder;
+}
+
+// The bell and status ticks are off while the grid is replaced and come back to the
+// states they had, whatever fails.
+class TicksHeld {
+public:
+    TicksHeld()
+    {
+        if (!frm_ana)
+            return;
+        bell = frm_ana->Timer1->Enabled();
+        status = frm_ana->Timer2->Enabled();
+        frm_ana->Timer1->setEnabled(false);
+        frm_ana->Timer2->setEnabled(false);
+    }
+    ~TicksHeld()
+    {
+        if (!frm_ana)
+            return;
+        frm_ana->Timer1->setEnabled(bell);
+        frm_ana->Timer2->setEnabled(status);
+    }
+    TicksHeld(const TicksHeld&) = delete;
+    TicksHeld& operator=(const TicksHeld&) = delete;
+
+private:
+    bool bell = false;
+    bool status = false;
+};
+} // namespace
+
+void Tfrm_ztablo::CreateBackupControls()
+{
+    BitBtn1 = new ToolButton(this);
+    BitBtn1->setCheckable(false);
+    BitBtn1->setText(QStringLiteral("Dosyaya Kaydet"));
+    BitBtn2 = new ToolButton(this);
+    BitBtn2->setCheckable(false);
+    BitBtn2->setText(QStringLiteral("Dosyadan Yükle"));
+    Zlist = new ListBox(this);
+    Zlist->hide();
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void Tfrm_ztablo::BitBtn1Click()
+{
+    Zlist->setItems(TimetableBackupLines(GridTexts(ZamanTablosu)));
+    const QString path = Dialogs::SaveFileName(QStringLiteral("Zaman Tablosu Kaydet"), BackupFolder(),
+                                               QStringLiteral("Zaman Tablosu (*.Ztb)|*.Ztb"), QStringLiteral("Ztb"));
+    if (path.isEmpty())
+        return;
+    ReplaceFile(path, EncodeTextFile(Zlist->Items(), TextEncoding::Ansi));
+}
+
+void Tfrm_ztablo::BitBtn2Click()
+{
+    const QString path = Dialogs::OpenFileName(QStringLiteral("Zaman Tablosu Yükle"), BackupFolder(),
+                                               QStringLiteral("Zil Programı- Zaman Tablosu (*.Ztb)|*.Ztb"),
+                                               QStringLiteral("Ztb"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    Zlist->setItems(DecodeTextFile(file.readAll()).lines);
+    file.close();
+
+    if (Dialogs::MessageBox(QStringLiteral("Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
+                                           "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
+                                           "sakladıysanız bu uyarıyı dikkate almayın."),
+                            QStringLiteral(" Dikkat..."), Dialogs::YesNo, Dialogs::Warning)
+        != Dialogs::AnswerYes)
+        return;
+
+    const TicksHeld ticks;
+    TimetableTexts loaded;
+    try {
+        // The whole file is read before the grid is touched: an incomplete one changes nothing.
+        loaded = TimetableFromBackupLines(Zlist->Items(), GridTexts(ZamanTablosu));
+    } catch (const FileError&) {
+        Dialogs::MessageBox(QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. "
+                                           "Zaman tablosu değiştirilmedi."),
+                            QStringLiteral(" Dikkat..."), Dialogs::Ok, Dialogs::Warning);
+        return;
+    }
+    SetGridTexts(ZamanTablosu, loaded);
+}
