@@ -62,19 +62,20 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
     Label2->setWordWrap(true);
     Label3 = new Label(QStringLiteral("08:00+40+10+40+15+40+10+40+10+40  şeklinde istediğiniz kadar devam edebilirsiniz.."),
                        this);
-    Label3->setGeometry(12, 134, 520, 18);
+    Label3->setGeometry(12, 132, 520, 34);
+    Label3->setWordWrap(true);
 
     btn_ders_no = new Button(QStringLiteral("0. Ders"), this);
-    btn_ders_no->setGeometry(12, 160, 110, 28);
+    btn_ders_no->setGeometry(12, 170, 110, 28);
     btn_ders_no->setFont(bold);
     btn_demo_goster = new Button(QStringLiteral("Demoyu Göster"), this);
-    btn_demo_goster->setGeometry(128, 160, 130, 28);
+    btn_demo_goster->setGeometry(128, 170, 130, 28);
     btn_yardim = new Button(QStringLiteral("Yardımı Gizle"), this);
-    btn_yardim->setGeometry(264, 160, 130, 28);
+    btn_yardim->setGeometry(264, 170, 130, 28);
     btn_yardim->setToolTip(QStringLiteral("Kaydedilmiş Zaman Toblosunu Yükle"));
 
     tum_gunler = new CheckBox(QStringLiteral("Tüm Günler"), this);
-    tum_gunler->setGeometry(12, 196, 110, 22);
+    tum_gunler->setGeometry(12, 206, 110, 22);
     tum_gunler->setFont(bold);
     chk_pazartesi = new CheckBox(QStringLiteral("Pazartesi"), this);
     chk_sali = new CheckBox(QStringLiteral("Salı"), this);
@@ -85,13 +86,13 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
     chk_pazar = new CheckBox(QStringLiteral("Pazar"), this);
     for (int d = 1; d <= 7; ++d) {
         CheckBox* box = DayBox(d);
-        box->setGeometry(d <= 4 ? 128 + (d - 1) * 100 : 128 + (d - 5) * 100, d <= 4 ? 196 : 220, 96, 22);
+        box->setGeometry(d <= 4 ? 128 + (d - 1) * 100 : 128 + (d - 5) * 100, d <= 4 ? 206 : 230, 96, 22);
         box->setFont(bold);
         DayBoxClick(box);
     }
 
     ListBox1 = new ListBox(this);
-    ListBox1->setGeometry(12, 250, 520, 234);
+    ListBox1->setGeometry(12, 260, 520, 224);
     ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     btn_aktar = new Button(QStringLiteral("Aktar"), this);
