@@ -1,6 +1,6 @@
 // The timetable window's backup file commands "Dosyaya Kaydet" and "Dosyadan Yükle".
-#include "foundation/ProgramStartup.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/ProgramFolder.h"
+#include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "scheduler/AnaPencere.h"

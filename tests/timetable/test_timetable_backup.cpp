@@ -1,7 +1,7 @@
 // Timetable backup files: the bytes written, save and load back, the older layout, the
 // question, the ticks around a load, and files too short to be read.
 #include "foundation/ProgramState.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
 #include "scheduler/AnaPencere.h"
 #include "support/AppFixture.h"

@@ -1,6 +1,6 @@
 // The timetable wizard: the formula's lessons, the key filter, the transfer into the
 // timetable with its history file, and the demonstration.
-#include "foundation/SettingsFile.h"
+#include "foundation/TextFile.h"
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "support/AppFixture.h"
