@@ -1,17 +1,9 @@
 #include "timetable/BellDecision.h"
 #include "foundation/Procedureler.h"
-#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
-#include "foundation/UHata_Test.h"
-#include "music/UMuzik_List.h"
-#include "platform/Clock.h"
-#include "scheduler/AnaPencere.h"
-#include "settings/UGenelAyarlar.h"
-#include "sound/UMelodiler.h"
 #include "timetable/LessonTiming.h"
 #include "timetable/Timetable.h"
 
-#include <QCoreApplication>
 #include <exception>
 
 namespace {
@@ -38,6 +30,7 @@ int LessonNumberOfRow(const QString& row)
     const int i = lessons.indexOf(wanted);
     return i < 0 ? 0 : i + 1;
 }
+} // namespace
 
 QString BalloonText(BellBalloon kind, const QString& row, int nowMs)
 {
@@ -64,13 +57,6 @@ QString BalloonText(BellBalloon kind, const QString& row, int nowMs)
     }
     return QString();
 }
-
-void StopBreakMusic()
-{
-    if (frm_muzik_list->MLP1->Playing() && !frm_muzik_list->MuzikDurdur->isChecked())
-        frm_muzik_list->Sp3->click();
-}
-} // namespace
 
 int StudentBellLead(int leadMs)
 {
@@ -151,54 +137,4 @@ BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
         return o;
     }
     return Outcome(11, "B");
-}
-
-QString DecideBellAction(const QString& row)
-{
-    const int now = Clock::MsecsOfDay();
-    BellSettings s;
-    s.leadMs = StudentBellLeadMs;
-    s.studentBellSeconds = frm_melodiler->SE100->Value();
-    s.teacherBellSeconds = frm_melodiler->SE200->Value();
-    s.studentBellOn = frm_melodiler->chk_ogr_zili_cal->isChecked();
-    s.teacherAnnouncementOn = frm_melodiler->chk_ogrt_anons->isChecked();
-    s.studentAnnouncementOn = frm_melodiler->chk_ogr_anons->isChecked();
-    s.musicPlaying = frm_muzik_list->MLP1->Playing();
-
-    const BellOutcome o = DecideBell(row, now, s);
-
-    Timer* delay = frm_ana->MuzikGecikmesi;
-    if (o.resetDelay) {
-        delay->setEnabled(false);
-        delay->Tag = 0;
-        delay->setInterval(MusicDelayInterval);
-    }
-    if (o.startDelay)
-        delay->setEnabled(true);
-    if (o.setDelayInterval)
-        delay->setInterval(MusicDelayInterval);
-
-    if (o.stopMusic) {
-        if (o.test == 9) {
-            try {
-                StopBreakMusic();
-            } catch (...) {
-                AddErrorLine(QStringLiteral(
-                    "Hata-Anapencere:Öğrenci zilinden sonra müzük yayınını durdur. Satır no:554"));
-            }
-        } else {
-            StopBreakMusic();
-        }
-    }
-
-    if (o.pump)
-        QCoreApplication::processEvents();
-
-    if (o.balloon != BellBalloon::None && !frm_ayarlar->chk_zil_bildirimi->isChecked()) {
-        TrayIcon* tray = frm_ana->TrayIcon1;
-        tray->BalloonTitle = GetProgramTitle();
-        tray->BalloonHint = BalloonText(o.balloon, row, now);
-        tray->ShowBalloonHint();
-    }
-    return o.code;
 }

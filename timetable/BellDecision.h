@@ -3,7 +3,8 @@
 #include <QString>
 
 // Returns "B", "U", "O", "G", "C", "1" or "2" for a row of 11 characters; a row whose
-// times do not convert raises ConvertError.
+// times do not convert raises ConvertError. It reads the melody, music, settings and main
+// windows and applies the effects, so it is defined with the start-up, above the windows.
 QString DecideBellAction(const QString& row);
 
 // What the decision reads besides the row and the time of day.
@@ -31,6 +32,9 @@ struct BellOutcome {
     bool pump = false;              // handle pending messages once
     BellBalloon balloon = BellBalloon::None;
 };
+
+// The tray balloon's text of a bell sounded for the row at nowMs.
+QString BalloonText(BellBalloon kind, const QString& row, int nowMs);
 
 // The student-bell lead in whole seconds (as ms): the stored lead through its HH:MM:SS text.
 int StudentBellLead(int leadMs);

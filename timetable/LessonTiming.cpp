@@ -4,31 +4,9 @@
 #include "foundation/UHata_Test.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
-#include "scheduler/AnaPencere.h"
-#include "scheduler/ubilgiEkrani.h"
 #include "timetable/Timetable.h"
 
 #include <exception>
-
-namespace {
-void WritePeriod(const PeriodTexts& t)
-{
-    if (frm_ana) {
-        frm_ana->lbl_kalan_sure->setText(t.remaining);
-        if (!t.clock.isNull())
-            frm_ana->lbl_saat->setText(t.clock);
-    }
-    if (frm_bilgi_ekrani) {
-        frm_bilgi_ekrani->pnl_ders_no->setText(t.number);
-        frm_bilgi_ekrani->pnl_kalan_sure->setText(t.panelRemaining);
-        frm_bilgi_ekrani->pnl_gecen_sure->setText(t.panelElapsed);
-        frm_bilgi_ekrani->pnl_saat->setText(t.panelClock);
-        frm_bilgi_ekrani->pnl_kalan_sure->setVisible(true);
-        frm_bilgi_ekrani->pnl_gecen_sure->setVisible(true);
-        frm_bilgi_ekrani->Panel4->setVisible(true);
-    }
-}
-} // namespace
 
 QString MinutesSecondsText(int ms)
 {

@@ -48,3 +48,6 @@ struct PeriodTexts {
 };
 PeriodTexts LessonTexts(const LessonSearch& lesson, int nowMs);
 PeriodTexts BreakTexts(const BreakSearch& brk, int nowMs);
+// Writes the texts onto the main window and the information screen; defined with the
+// start-up, above the windows.
+void WritePeriod(const PeriodTexts& t);

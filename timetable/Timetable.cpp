@@ -2,12 +2,9 @@
 #include "foundation/ProgramState.h"
 #include "foundation/Procedureler.h"
 #include "platform/Errors.h"
-#include "scheduler/AnaPencere.h"
 #include "timetable/UZtablosu.h"
 
 namespace {
-constexpr int LessonSlots = 41;
-
 const char* const DayHeaders[] = {"  Pazartesi", "  Salı",       "  Çarşamba", "  Perşembe",
                                   "  Cuma",      "  Cumartesi", "  Pazar"};
 
@@ -83,38 +80,4 @@ QString LessonListLine(int c, const QString& cell)
     if (c < 10)
         return QStringLiteral("  ") + QString::number(c) + QStringLiteral(".  Ders: ") + times;
     return QStringLiteral(" ") + QString::number(c) + QStringLiteral(". Ders: ") + times;
-}
-
-void LoadTodayLessonRows()
-{
-    if (!frm_ana || !frm_ztablo)
-        return;
-    const bool bellTick = frm_ana->Timer1->Enabled();
-    const bool statusTick = frm_ana->Timer2->Enabled();
-    frm_ana->Timer1->setEnabled(false);
-    frm_ana->Timer2->setEnabled(false);
-
-    const int day = TodayWeekdayNo();
-    for (int c = 1; c <= LessonSlots; ++c)
-        TodayLessonRows[c] = TodayRowOfCell(frm_ztablo->ZamanTablosu->Cell(c, day));
-
-    frm_ana->Timer1->setEnabled(bellTick);
-    frm_ana->Timer2->setEnabled(statusTick);
-    FillTodayLessonList(QStringLiteral("E"));
-}
-
-void FillTodayLessonList(const QString& mode)
-{
-    if (!frm_ana || !frm_ztablo)
-        return;
-    ListBox* list = frm_ana->Ders_List;
-    if (mode != QLatin1String("E") && list->Count() > 0)
-        return;
-    list->Clear();
-    const int day = TodayWeekdayNo();
-    for (int c = 1; c <= LessonSlots; ++c) {
-        const QString line = LessonListLine(c, frm_ztablo->ZamanTablosu->Cell(c, day));
-        if (!line.isEmpty())
-            list->Add(line);
-    }
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+// Lessons of a day: the timetable grid's columns 1..41.
+constexpr int LessonSlots = 41;
+
 // A LessonTimeRange: empty, or 11 characters HH:MM-HH:MM with hours 0..23, minutes 0..59.
 bool IsValidLessonTimeRange(const QString& cell);
 // Writes the header cells of the timetable grid.
