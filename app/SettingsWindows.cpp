@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "scheduler/AnaPencere.h"
+#include "settings/AutoStart.h"
 #include "settings/UGenelAyarlar.h"
 #include "sound/UMelodiler.h"
 #include "sound/port.h"
@@ -150,6 +151,11 @@ void ApplyGeneralSection(Tfrm_ayarlar* w, const GeneralSection& g)
     }
     for (int r = 1; r <= TaskRows; ++r)
         ApplyRow(w->ZGorevler, r, g.taskRows[r]);
+    // Best effort here: an entry that cannot be written must not stop a load half-way.
+    try {
+        UpdateAutoStart();
+    } catch (const std::exception&) {
+    }
     RefreshTaskTable(w->ZGorevler);
     SetMusicDelay(w->txt_MGecikme->Value() * 1000);
     w->ApplyGeneralOptions();
