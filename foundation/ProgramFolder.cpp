@@ -1,6 +1,7 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
+#include "platform/Errors.h"
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,14 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name)
 QString ProgramFile(const QString& name)
 {
     return FindFileIgnoringCase(ProgramDir, name);
+}
+
+QString ProgramFolder(const QString& name)
+{
+    const QString folder = ProgramFile(name);
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        throw FileError(QStringLiteral("Cannot create folder \"%1\".").arg(folder));
+    return folder;
 }
 
 void SetProgramFile(const QString& path)

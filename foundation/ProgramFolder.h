@@ -23,3 +23,6 @@ void SetProgramFile(const QString& path);
 QString FindFileIgnoringCase(const QString& folder, const QString& name);
 // ProgramDir + name, the name's case ignored as on Windows.
 QString ProgramFile(const QString& name);
+// A folder of the program folder (its name's case ignored), created with any missing
+// parent when it does not exist. Throws FileError when it cannot be created.
+QString ProgramFolder(const QString& name);

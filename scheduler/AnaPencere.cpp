@@ -158,6 +158,7 @@ Tfrm_ana::Tfrm_ana()
     Image1->setPixmap(TrayPicture());
     Image1->hide();
     alanZiliDurdur1 = new MenuItem(this);
+    CreateBackupMenuItems();
 
     BellPlayer = [](const QString& kind) { zilical(kind); };
 

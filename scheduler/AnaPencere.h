@@ -47,6 +47,8 @@ public:
     Edit* Edit1;                // outside the visible area: takes the focus
     QLabel* Image1;             // hidden: the tray icon's picture
     MenuItem* alanZiliDurdur1;  // stops a playing task melody and the listen sequence
+    MenuItem* YedekAl1;         // "Yedek Al": saves a settings backup
+    MenuItem* YedekYkle1;       // "Yedek Yükle": restores a settings backup
 
     // Handlers.
     void FormCreate();
@@ -63,6 +65,9 @@ public:
     void timer_port_acTimer();
     void btn_zili_kapatClick();
     void alanZiliDurdur1Click();
+    void YedekAl1Click();
+    void YedekYkle1Click();
+    void CreateBackupMenuItems();
     void TB8Click();
     void Uygulama_Hata_kontrol(const QString& message);
 

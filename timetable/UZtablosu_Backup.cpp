@@ -7,10 +7,11 @@
 #include "timetable/TimetableBackup.h"
 #include "timetable/UZtablosu.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
+const QString BackupFolderName = QStringLiteral("ZTablosu");
+
 TimetableTexts GridTexts(const StringGrid* grid)
 {
     TimetableTexts texts;
@@ -25,16 +26,6 @@ void SetGridTexts(StringGrid* grid, const TimetableTexts& texts)
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 42; ++c)
             grid->setCell(c, r, texts[r][c]);
-}
-
-// ProgramDir + "ZTablosu", created when missing; a folder of the same name in another
-// letter case is the same folder.
-QString BackupFolder()
-{
-    const QString folder = ProgramFile(QStringLiteral("ZTablosu"));
-    if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        throw FileError(QStringLiteral("Cannot create folder \"%1\".").arg(folder));
-    return folder;
 }
 
 // The bell and status ticks are off while the grid is replaced and come back to the
@@ -83,7 +74,7 @@ void Tfrm_ztablo::CreateBackupControls()
 void Tfrm_ztablo::BitBtn1Click()
 {
     Zlist->setItems(TimetableBackupLines(GridTexts(ZamanTablosu)));
-    const QString path = Dialogs::SaveFileName(QStringLiteral("Zaman Tablosu Kaydet"), BackupFolder(),
+    const QString path = Dialogs::SaveFileName(QStringLiteral("Zaman Tablosu Kaydet"), ProgramFolder(BackupFolderName),
                                                QStringLiteral("Zaman Tablosu (*.Ztb)|*.Ztb"), QStringLiteral("Ztb"));
     if (path.isEmpty())
         return;
@@ -92,7 +83,7 @@ void Tfrm_ztablo::BitBtn1Click()
 
 void Tfrm_ztablo::BitBtn2Click()
 {
-    const QString path = Dialogs::OpenFileName(QStringLiteral("Zaman Tablosu Yükle"), BackupFolder(),
+    const QString path = Dialogs::OpenFileName(QStringLiteral("Zaman Tablosu Yükle"), ProgramFolder(BackupFolderName),
                                                QStringLiteral("Zil Programı- Zaman Tablosu (*.Ztb)|*.Ztb"),
                                                QStringLiteral("Ztb"));
     if (path.isEmpty())

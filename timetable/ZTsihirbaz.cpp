@@ -134,10 +134,6 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
 
 void Tfrm_zt_sihirbaz::FormCreate()
 {
-    const QString path = FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("sihirbaz.rtf"));
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        RichEdit1->setPlainText(FromWindows1254(file.readAll()));
 }
 
 CheckBox* Tfrm_zt_sihirbaz::DayBox(int day) const

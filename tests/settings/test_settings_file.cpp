@@ -55,18 +55,7 @@ QByteArray Ansi(const QStringList& lines)
 // from it.
 void FreshProgramFolder()
 {
-    Fixture::EnsureWindows();
-    const QString dir = Fixture::NewProgramDir();
-    QDir().mkpath(dir + QStringLiteral("Muzik"));
-    const QString sounds = Fixture::BuildProgramDir() + QStringLiteral("Muzik/");
-    for (const QString& name : QDir(sounds).entryList({QStringLiteral("*.wav")}, QDir::Files))
-        QFile::copy(sounds + name, dir + QStringLiteral("Muzik/") + name);
-    QDir::setCurrent(dir);
-    Fixture::WriteFile(SettingsPath(), DefaultFile());
-    // The one control a file cannot reset: a port name not in the list keeps the choice.
-    frm_ayarlar->cbx_usb_port->setCurrentIndex(-1);
-    LoadSettings();
-    Dialogs::ClearHistory();
+    Fixture::DefaultProgramFolder();
 }
 } // namespace
 

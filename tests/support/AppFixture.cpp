@@ -1,6 +1,8 @@
 #include "support/AppFixture.h"
 #include "app/ProgramStartup.h"
 #include "foundation/ProgramState.h"
+#include "foundation/SettingsFile.h"
+#include "settings/UGenelAyarlar.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -89,5 +91,21 @@ QString BuildProgramDir()
 QString SourceDir()
 {
     return qEnvironmentVariable("TARVENIX_SOURCE_DIR") + QLatin1Char('/');
+}
+
+QString DefaultProgramFolder()
+{
+    EnsureWindows();
+    const QString dir = NewProgramDir();
+    const QString sounds = BuildProgramDir() + QStringLiteral("Muzik/");
+    for (const QString& name : QDir(sounds).entryList({QStringLiteral("*.wav")}, QDir::Files))
+        QFile::copy(sounds + name, dir + QStringLiteral("Muzik/") + name);
+    QDir::setCurrent(dir);
+    QFile::copy(SourceDir() + QStringLiteral("data/program/Ayarlar.vmq"), dir + QStringLiteral("Ayarlar.vmq"));
+    // The one control a file cannot reset: a port name not in the list keeps the choice.
+    frm_ayarlar->cbx_usb_port->setCurrentIndex(-1);
+    LoadSettings();
+    Dialogs::ClearHistory();
+    return dir;
 }
 } // namespace Fixture

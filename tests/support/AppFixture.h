@@ -14,6 +14,10 @@ namespace Fixture {
 QString EnsureWindows();
 // A fresh program folder of its own (sub-folders made), set as ProgramDir.
 QString NewProgramDir();
+// A fresh program folder holding the default settings file and our bell sounds, as the
+// working folder (relative sound paths are the program folder's); the windows loaded from
+// it and the dialog history cleared.
+QString DefaultProgramFolder();
 // The fixtures' school day, a Monday.
 inline constexpr char TestDay[] = "2026-12-28";
 // Fixes the clock at "yyyy-MM-dd HH:mm:ss.zzz" (or "yyyy-MM-dd HH:mm:ss").
