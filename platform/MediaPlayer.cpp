@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Errors.h"
+#include "platform/Timer.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -23,13 +24,21 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), backend(Factory()()
 
 MediaPlayer::~MediaPlayer() = default;
 
+// Open, and Play when it loads the file afresh, wait for the media by running the event
+// loop; the toolkit's player opens synchronously, so no timer's handler runs meanwhile.
 void MediaPlayer::Open()
 {
+    const TimerHold hold;
     backend->Close();
     backend->Open(FileName);
 }
 
-void MediaPlayer::Play() { backend->Play(); }
+void MediaPlayer::Play()
+{
+    const TimerHold hold;
+    backend->Play();
+}
+
 void MediaPlayer::Stop() { backend->Stop(); }
 void MediaPlayer::Pause() { backend->Pause(); }
 void MediaPlayer::Close() { backend->Close(); }
@@ -66,6 +75,8 @@ void ScriptedMediaBackend::Open(const QString& path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo::exists(path) || FailingFiles().contains(path))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
+    if (WhileOpening)
+        WhileOpening();
     openedPath = path;
     ++openCount;
     length = Lengths().value(path, 10000);

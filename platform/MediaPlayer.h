@@ -86,6 +86,9 @@ public:
     void Finish();                       // plays to the end: Stopped, position at length, notifies
     void SetMode(MediaMode m) { mode = m; }
 
+    // Runs inside Open (a test's stand-in for a load that runs the event loop a while).
+    std::function<void()> WhileOpening;
+
     QString openedPath;
     int openCount = 0, playCount = 0, closeCount = 0;
     MediaMode mode = MediaMode::NotReady;

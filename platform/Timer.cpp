@@ -1,13 +1,25 @@
 #include "platform/Timer.h"
 #include "platform/ExceptionGuard.h"
 
+#include <QPointer>
+#include <vector>
+
 int Timer::ticksRunning = 0;
+int Timer::holds = 0;
+
+namespace {
+std::vector<QPointer<Timer>>& HeldTimers()
+{
+    static std::vector<QPointer<Timer>> timers;
+    return timers;
+}
+} // namespace
 
 Timer::Timer(QObject* parent, int interval_, bool enabled_)
     : QObject(parent), enabled(enabled_), interval(interval_)
 {
     timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &Timer::Fire);
+    connect(&timer, &QTimer::timeout, this, &Timer::Due);
     Update();
 }
 
@@ -29,13 +41,47 @@ void Timer::setInterval(int ms)
 
 void Timer::Update()
 {
+    held = false;   // a new count: a tick held from the old one is dropped
     timer.stop();
     if (enabled && interval > 0)
         timer.start(interval);
 }
 
+void Timer::Due()
+{
+    if (holds == 0) {
+        Fire();
+        return;
+    }
+    if (running)
+        return;     // as Fire would: the handler never re-enters itself
+    if (!held) {
+        held = true;
+        HeldTimers().push_back(this);
+    }
+}
+
+void Timer::RunHeldTicks()
+{
+    std::vector<QPointer<Timer>> timers;
+    timers.swap(HeldTimers());
+    for (const QPointer<Timer>& t : timers) {
+        if (!t || !t->held)
+            continue;
+        // Queued, so the tick runs after the routine that waited, not inside it.
+        QMetaObject::invokeMethod(
+            t.data(),
+            [t] {
+                if (t && t->held)
+                    t->Fire();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void Timer::Fire()
 {
+    held = false;
     if (running || !OnTimer)
         return;
     running = true;
@@ -48,4 +94,15 @@ void Timer::Fire()
 bool Timer::InAnyTick()
 {
     return ticksRunning > 0;
+}
+
+TimerHold::TimerHold()
+{
+    ++Timer::holds;
+}
+
+TimerHold::~TimerHold()
+{
+    if (--Timer::holds == 0)
+        Timer::RunHeldTicks();
 }

@@ -5,7 +5,10 @@
 //  - an interval of 0 never fires;
 //  - a handler never re-enters itself (a tick that comes while the handler is still
 //    running, nested in a message pump, is dropped);
-//  - each tick runs inside the exception guard.
+//  - each tick runs inside the exception guard;
+//  - while a synchronous wait runs the event loop (a media open, TimerHold), no timer's
+//    handler runs: a tick that falls due meanwhile runs once, from the event loop, after
+//    the wait (unless its timer has been switched off by then).
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -29,10 +32,24 @@ public:
     static bool InAnyTick();
 
 private:
+    friend class TimerHold;
     void Update();
+    void Due();
+    static void RunHeldTicks();
     QTimer timer;
     bool enabled;
     int interval;
     bool running = false;
+    bool held = false;          // a tick fell due while ticks were held
     static int ticksRunning;
+    static int holds;
+};
+
+// Holds every timer's ticks for its lifetime (nested holds count).
+class TimerHold {
+public:
+    TimerHold();
+    ~TimerHold();
+    TimerHold(const TimerHold&) = delete;
+    TimerHold& operator=(const TimerHold&) = delete;
 };

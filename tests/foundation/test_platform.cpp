@@ -5,6 +5,7 @@
 #include "platform/Timer.h"
 #include "support/TestMain.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -80,6 +81,31 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 1000);
         QCOMPARE(maxDepth, 1);
+    }
+
+    // A synchronous wait that runs the event loop holds every timer's ticks; a tick that
+    // fell due meanwhile runs once after the routine that waited, and not at all when its
+    // timer was switched off or restarted in that routine.
+    void ticksHeldDuringASynchronousWait()
+    {
+        Timer fast(nullptr, 300, true), stopped(nullptr, 300, true), restarted(nullptr, 300, true);
+        int fastTicks = 0, stoppedTicks = 0, restartedTicks = 0;
+        fast.OnTimer = [&] { ++fastTicks; };
+        stopped.OnTimer = [&] { ++stoppedTicks; };
+        restarted.OnTimer = [&] { ++restartedTicks; };
+        {
+            const TimerHold hold;
+            QTest::qWait(1000);                // three ticks of each fall due
+        }
+        QCOMPARE(fastTicks, 0);                // not inside the routine that waited
+        stopped.setEnabled(false);
+        restarted.setInterval(5000);
+        QCoreApplication::processEvents();     // the next timeouts are 200 ms away
+        QCOMPARE(fastTicks, 1);                // once, from the event loop
+        QCOMPARE(stoppedTicks, 0);
+        QCOMPARE(restartedTicks, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fastTicks, 2, 500);   // and the count goes on
+        QCOMPARE(stoppedTicks, 0);
     }
 
     void tickRunsInsideTheGuard()
