@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <limits>
+
 Panel::Panel(QWidget* parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -36,6 +39,12 @@ RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(te
     });
 }
 
+void RadioButton::nextCheckState()
+{
+    if (!isChecked())
+        setChecked(true);
+}
+
 SpinEdit::SpinEdit(QWidget* parent, int minValue, int maxValue, int increment)
     : QAbstractSpinBox(parent), MinValue(minValue), MaxValue(maxValue), Increment(increment)
 {
@@ -55,11 +64,33 @@ void SpinEdit::setText(const QString& text)
         lineEdit()->setText(text);
 }
 
+std::optional<int> SpinEdit::ReadValue(const QString& text, int minValue, int maxValue)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        negative = t.at(i++) == QLatin1Char('-');
+    if (i == t.size())
+        return std::nullopt;
+    constexpr qint64 Far = qint64(1) << 40;   // beyond every int: stays the nearest bound
+    qint64 v = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = std::min(Far, v * 10 + (c.unicode() - '0'));
+    }
+    if (negative)
+        v = -v;
+    if (maxValue != minValue)
+        return int(std::clamp<qint64>(v, minValue, std::max(minValue, maxValue)));
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int SpinEdit::Value() const
 {
-    bool ok = false;
-    const int v = Text().trimmed().toInt(&ok);
-    return ok ? v : MinValue;
+    return ReadValue(Text(), MinValue, MaxValue).value_or(MinValue);
 }
 
 void SpinEdit::setValue(int value)

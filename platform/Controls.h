@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 // A label; its text is its caption.
 class Label : public QLabel {
@@ -66,7 +67,8 @@ public:
 };
 
 // Radio button: exclusive among the RadioButtons of its parent. Clicked() comes when the
-// button becomes ticked (by the user or by code); unticking runs nothing.
+// button becomes ticked (by the user or by code); unticking runs nothing. A click on the
+// ticked button leaves it ticked (only code may untick all of them).
 class RadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -74,6 +76,8 @@ public:
     int Tag = 0;
 signals:
     void Clicked();
+protected:
+    void nextCheckState() override;
 };
 
 // One-line edit; Changed comes with every change of the text (also by code).
@@ -85,8 +89,8 @@ public:
 };
 
 // Spin edit: an edit whose text may hold anything; Value reads it as a whole number (the
-// minimum when it is not one); setting Value clamps to MinValue..MaxValue (unless both are
-// equal). Changed comes with every change of the text.
+// minimum when it is not one), and both reading and setting Value clamp to
+// MinValue..MaxValue (unless both are equal). Changed comes with every change of the text.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -96,6 +100,9 @@ public:
     int Value() const;
     void setValue(int value);
     int MinValue, MaxValue, Increment;
+    // A text read as such a spin holds it: a whole number (blanks around and a sign
+    // allowed) brought into the range; nullopt when the text is no number.
+    static std::optional<int> ReadValue(const QString& text, int minValue, int maxValue);
     int Tag = 0;
 
     void stepBy(int steps) override;

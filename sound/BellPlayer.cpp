@@ -14,6 +14,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 // The controls of the melodies window that hold one kind's sound.
 struct BellSoundControls {
@@ -102,13 +105,17 @@ void zilical(const QString& bellKind)
     frm_ana->MuzikGecikmesi->Tag = 0;
     MusicPlaying = false;
 
+    // The play time as its spin edit holds it (inside the spin's range), read before the
+    // open so that nothing stops between opening and playing.
+    const qint64 playMs = qint64(sound.playTime->Value()) * 1000;
+
     MediaPlayer* mp = frm_melodiler->MP1;
     mp->FileName = path;
     mp->Shareable = EndsInMp3(path);
     mp->Open();
 
     // The next bell tick comes when the play time is over and ends the bell.
-    BellDurationMs = StrToInt(sound.playTime->Text()) * 1000;
+    BellDurationMs = int(std::clamp<qint64>(playMs, 1, std::numeric_limits<int>::max()));
     frm_ana->Timer1->setInterval(BellDurationMs);
 
     BellRinging = true;

@@ -7,7 +7,7 @@
 #include <exception>
 
 namespace {
-constexpr int Sec = 1000;
+constexpr qint64 Sec = 1000;   // every sum of times is taken in 64 bits
 
 BellOutcome Outcome(int test, const char* code)
 {
@@ -17,7 +17,7 @@ BellOutcome Outcome(int test, const char* code)
     return o;
 }
 
-bool Within(int t, int from, int to)
+bool Within(qint64 t, qint64 from, qint64 to)
 {
     return from <= t && t <= to;
 }
@@ -58,16 +58,16 @@ QString BalloonText(BellBalloon kind, const QString& row, int nowMs)
     return QString();
 }
 
-int StudentBellLead(int leadMs)
+qint64 StudentBellLead(qint64 leadMs)
 {
-    return TimeTextToSeconds(MillisecondsToTimeText(leadMs)) * Sec;
+    return leadMs < 0 ? 0 : leadMs / Sec * Sec;
 }
 
 BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
 {
     const QString text = TrimText(row);
-    const int lead = s.studentBellOn ? StudentBellLead(s.leadMs) : 0;
-    const int start = ReadLessonClock(text, 0);
+    const qint64 lead = s.studentBellOn ? StudentBellLead(s.leadMs) : 0;
+    const qint64 start = ReadLessonClock(text, 0);
 
     if (s.studentBellOn) {
         if (Within(t, start - lead - 7 * Sec, start - lead)) {
@@ -95,7 +95,7 @@ BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
         return o;
     }
 
-    const int end = ReadLessonClock(text, 6);
+    const qint64 end = ReadLessonClock(text, 6);
     if (Within(t, end - 7 * Sec, end)) {
         BellOutcome o = Outcome(5, "U");
         o.pump = true;
@@ -108,7 +108,7 @@ BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
         return o;
     }
 
-    const int tg = s.teacherBellSeconds * Sec;
+    const qint64 tg = s.teacherBellSeconds * Sec;
     if (s.teacherAnnouncementOn && Within(t, start + tg, start + tg + 5 * Sec)) {
         BellOutcome o = Outcome(7, "1");
         o.setDelayInterval = o.pump = true;
@@ -116,8 +116,8 @@ BellOutcome DecideBell(const QString& row, int t, const BellSettings& s)
     }
 
     if (s.studentAnnouncementOn && s.studentBellOn) {
-        const int to = s.studentBellSeconds * Sec;
-        const int y = to < lead ? lead - to : 5 * Sec;
+        const qint64 to = s.studentBellSeconds * Sec;
+        const qint64 y = to < lead ? lead - to : 5 * Sec;
         if (Within(t, start - y, start - y + 5 * Sec)) {
             BellOutcome o = Outcome(8, "2");
             o.pump = true;

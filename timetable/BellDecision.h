@@ -1,6 +1,7 @@
 #pragma once
 // The bell decision: the time of day and one of today's rows to a BellActionCode.
 #include <QString>
+#include <QtGlobal>
 
 // Returns "B", "U", "O", "G", "C", "1" or "2" for a row of 11 characters; a row whose
 // times do not convert raises ConvertError. It reads the melody, music, settings and main
@@ -9,7 +10,7 @@ QString DecideBellAction(const QString& row);
 
 // What the decision reads besides the row and the time of day.
 struct BellSettings {
-    int leadMs = 120000;                // StudentBellLeadMs as stored
+    qint64 leadMs = 120000;             // StudentBellLeadMs as stored
     int studentBellSeconds = 0;         // To, play time of the student entry bell
     int teacherBellSeconds = 0;         // Tg, play time of the teacher entry bell
     bool studentBellOn = false;         // chk_ogr_zili_cal
@@ -36,8 +37,8 @@ struct BellOutcome {
 // The tray balloon's text of a bell sounded for the row at nowMs.
 QString BalloonText(BellBalloon kind, const QString& row, int nowMs);
 
-// The student-bell lead in whole seconds (as ms): the stored lead through its HH:MM:SS text.
-int StudentBellLead(int leadMs);
+// The student-bell lead in whole seconds (as ms); a negative one is none.
+qint64 StudentBellLead(qint64 leadMs);
 // The decision over values. Row is trimmed first; its start and end are read only when a
 // test needs them, so an unreadable end raises ConvertError only outside the windows of
 // the tests before it.

@@ -377,30 +377,12 @@ private slots:
         QCOMPARE(stop.count(), 1);
     }
 
-    // Errors leave zilical after the music was stopped and the volume set, before the
-    // interval, the flag and the play.
-    void errorsReachTheCaller_data()
-    {
-        QTest::addColumn<bool>("badTime");
-        QTest::newRow("play time not a number") << true;
-        QTest::newRow("file the player cannot open") << false;
-    }
+    // An error of the open leaves zilical after the music was stopped and the volume set,
+    // before the interval, the flag and the play.
     void errorsReachTheCaller()
     {
-        QFETCH(bool, badTime);
-        if (badTime)
-            frm_melodiler->SE600->setText(QStringLiteral("on"));
-        else
-            ScriptedMediaBackend::FailingFiles() << frm_melodiler->txt_saygi_durusu->text();
-        bool thrown = false;
-        try {
-            zilical(QStringLiteral("S"));
-        } catch (const ConvertError&) {
-            thrown = badTime;
-        } catch (const FileError&) {
-            thrown = !badTime;
-        }
-        QVERIFY(thrown);
+        ScriptedMediaBackend::FailingFiles() << frm_melodiler->txt_saygi_durusu->text();
+        QVERIFY_THROWS_EXCEPTION(FileError, zilical(QStringLiteral("S")));
         QCOMPARE(Scripted(frm_muzik_list->MLP1)->Mode(), MediaMode::NotReady);
         QVERIFY(!frm_ana->MListTimer->Enabled());
         QVERIFY(!MusicPlaying);
@@ -411,6 +393,36 @@ private slots:
         QCOMPARE(BellDurationMs, 40000);
         QVERIFY(!BellRinging);
         QCOMPARE(frm_ayarlar->mld_cal->text(), QStringLiteral("Melodiyi Çal"));
+    }
+
+    // The play time is the spin's value as the spin holds it: outside its range the nearest
+    // bound, the minimum for a text that is no number; the bell always plays and its tick
+    // comes back.
+    void playTimeAsTheSpinHoldsIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("playMs");
+        QTest::newRow("zero") << "G" << "0" << 1000;
+        QTest::newRow("negative") << "G" << "-10" << 1000;
+        QTest::newRow("past the range") << "G" << "99999999" << 60000;
+        QTest::newRow("ms past 32 bits") << "G" << "2147484" << 60000;
+        QTest::newRow("past 64 bits") << "G" << "99999999999999999999" << 60000;
+        QTest::newRow("no number") << "G" << "abc" << 1000;
+        QTest::newRow("silence up to 90 s") << "S" << "500" << 90000;
+        QTest::newRow("alarm up to 180 s") << "A" << "181" << 180000;
+    }
+    void playTimeAsTheSpinHoldsIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(int, playMs);
+        Of(kind).time->setText(text);
+        zilical(kind);
+        QCOMPARE(mp()->Mode(), MediaMode::Playing);
+        QCOMPARE(BellDurationMs, playMs);
+        QCOMPARE(frm_ana->Timer1->Interval(), playMs);
+        QVERIFY(BellRinging);
     }
 
     void calPlaysAFileAndLeavesTheRestAlone_data()

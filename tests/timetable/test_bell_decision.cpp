@@ -28,7 +28,7 @@ int Ms(const QString& hhmmsszzz)
 
 // Flags: S student entry bell on, T teacher announcement on, A student announcement on,
 // M break music playing.
-BellSettings Settings(const QString& flags, int leadMs, int to, int tg)
+BellSettings Settings(const QString& flags, qint64 leadMs, int to, int tg)
 {
     BellSettings s;
     s.leadMs = leadMs;
@@ -85,14 +85,14 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("flags");
-        QTest::addColumn<int>("leadMs");
+        QTest::addColumn<qint64>("leadMs");
         QTest::addColumn<int>("to");
         QTest::addColumn<int>("tg");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("stop");
         const QString row = QStringLiteral("08:30-09:10");
-        auto add = [&](const char* name, const QString& r, const char* flags, int lead, int to, int tg,
+        auto add = [&](const char* name, const QString& r, const char* flags, qint64 lead, int to, int tg,
                        const char* time, const char* code, bool stop = false) {
             QTest::newRow(name) << r << QString::fromLatin1(flags) << lead << to << tg
                                 << QString::fromLatin1(time) << QString::fromLatin1(code) << stop;
@@ -123,6 +123,15 @@ private slots:
         add("lead in whole seconds, U", row, "S", 120999, 40, 40, "08:28:00.000", "U");
         add("lead in whole seconds, O", row, "S", 120999, 40, 40, "08:28:00.001", "O");
         add("lead 60 s", row, "S", 60000, 40, 40, "08:29:00.001", "O");
+        // Times are summed in 64 bits: a lead or play time far past the day rings nothing of
+        // its own and leaves the other bells as they are.
+        add("lead of 100 h: teacher bell", row, "S", 360000000, 40, 40, "08:30:00.001", "G");
+        add("lead of 100 h: exit bell", row, "S", 360000000, 40, 40, "09:10:00.001", "C");
+        add("lead past 32 bits: teacher bell", row, "S", 2147484000LL, 40, 40, "08:30:00.001", "G");
+        add("lead past 32 bits: in the lesson", row, "S", 2147484000LL, 40, 40, "08:50:00.000", "B");
+        add("negative lead: none", row, "S", -5000, 40, 40, "08:30:00.001", "O");
+        add("teacher play time past 32 bits", row, "ST", 120000, 40, 2147484, "08:30:10.000", "B");
+        add("student play time past 32 bits", row, "SA", 120000, 2147484, 40, "08:28:10.000", "B");
         // Student entry bell off: no student windows.
         add("off: no student get-ready", row, "", 120000, 40, 40, "08:27:55.000", "B");
         add("off: no student bell", row, "", 120000, 40, 40, "08:28:02.000", "B");
@@ -194,7 +203,7 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(QString, flags);
-        QFETCH(int, leadMs);
+        QFETCH(qint64, leadMs);
         QFETCH(int, to);
         QFETCH(int, tg);
         QFETCH(QString, time);
