@@ -4,6 +4,7 @@
 #include "foundation/TextFile.h"
 #include "platform/Errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -108,6 +109,8 @@ QString DecodeMelodyFile(const QString& mldPath)
     // The copy is keyed by its name alone and reused as it is.
     if (QFileInfo::exists(playPath))
         return playPath;
+    // A program folder copied without its empty folders has no cache folder.
+    QDir().mkpath(DecodedMelodyCache());
     QSaveFile out(playPath);
     if (!out.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(playPath));

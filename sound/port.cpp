@@ -10,6 +10,11 @@
 bool ComPowerOn = false;
 
 namespace {
+// "PORT-AC" has gone out and the board's port has stayed open since: a further on is not
+// sent. A release of the port ends it, so that a board that lost power while it should be
+// on hears "PORT-AC" again (an on to a board already on changes nothing).
+bool boardOnSinceRelease = false;
+
 const QString BoardOn = QStringLiteral("PORT-AC");
 const QString BoardOff = QStringLiteral("PORT-KAPAT");
 
@@ -73,11 +78,13 @@ void AmplifierPowerOn()
             SendComPowerPulse(QStringLiteral("com1"));
         if (frm_ayarlar->chk_Com2->isChecked())
             SendComPowerPulse(QStringLiteral("com2"));
-        if (!AmplifierOn && frm_ayarlar->chk_usb_port->isChecked()) {
+        if ((!AmplifierOn || !boardOnSinceRelease) && frm_ayarlar->chk_usb_port->isChecked()) {
             if (frm_ayarlar->cbx_usb_port->Text().trimmed().isEmpty())
                 return;
-            if (SendBoardCommand(BoardOn))
+            if (SendBoardCommand(BoardOn)) {
                 AmplifierOn = true;
+                boardOnSinceRelease = true;
+            }
         }
     } catch (...) {
         // outputs report nothing
@@ -98,8 +105,10 @@ void AmplifierPowerOff()
         // The board hears "off" after every "on", also when its port was released in
         // between (it is opened again).
         if (AmplifierOn && frm_ayarlar->chk_usb_port->isChecked()) {
-            if (SendBoardCommand(BoardOff))
+            if (SendBoardCommand(BoardOff)) {
                 AmplifierOn = false;
+                boardOnSinceRelease = false;
+            }
         }
     } catch (...) {
         // outputs report nothing
@@ -112,6 +121,7 @@ void ReleasePowerBoardPort()
         return;
     if (frm_ana->com)
         frm_ana->com->Close();
+    boardOnSinceRelease = false;
     frm_ana->timer_port_ac->setEnabled(false);
 }
 

@@ -15,7 +15,8 @@ extern bool ComPowerOn;
 void AmplifierPowerOn();
 void AmplifierPowerOff();
 // Closes the power board's port after a command (the main window's 5 s release timer);
-// the board's believed state (AmplifierOn) stays as it is.
+// the board's believed state (AmplifierOn) stays as it is, and the next AmplifierPowerOn
+// sends "PORT-AC" again.
 void ReleasePowerBoardPort();
 
 // The COM1/COM2 power pulse: sent once per on/off cycle.

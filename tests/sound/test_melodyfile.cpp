@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(ReadAll(copy), Pattern(3000, 1));
     }
 
+    // A program folder without the cache folder (copied without its empty folders): the
+    // decode makes the folder, the bell has its playable copy.
+    void decodeMakesAMissingCacheFolder()
+    {
+        const QString src = Fixture::WriteFile(Folder() + QStringLiteral("Giriş.mp3"), Pattern(5000, 4));
+        EncodeMelodyFile(src);
+        QVERIFY(QDir(DecodedMelodyCache()).removeRecursively());
+        QDir(ProgramDir).rmdir(QStringLiteral("yardim/resimler"));
+        const QString copy = DecodeMelodyFile(ScrambledMelodyName(src));
+        QCOMPARE(copy, DecodedMelodyCache() + QStringLiteral("Giriş.mp3"));
+        QCOMPARE(ReadAll(copy), Pattern(5000, 4));
+    }
+
     void missingScrambledFileComesBackUnchanged()
     {
         const QString missing = Folder() + QStringLiteral("yok.MLd");
@@ -180,9 +193,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FileError, EncodeMelodyFile(Folder() + QStringLiteral("yok.wav")));
         const QString src = Fixture::WriteFile(Folder() + QStringLiteral("c.wav"), Pattern(30));
         EncodeMelodyFile(src);
-        // no cache folder
+        // a cache folder that cannot be made: a file stands in the place of "yardim"
         const QString saved = ProgramDir;
-        ProgramDir = Folder() + QStringLiteral("nowhere/");
+        ProgramDir = Folder() + QStringLiteral("blocked/");
+        Fixture::WriteFile(ProgramDir + QStringLiteral("yardim"), "x");
         QVERIFY_THROWS_EXCEPTION(FileError, DecodeMelodyFile(Folder() + QStringLiteral("c.MLd")));
         ProgramDir = saved;
     }

@@ -2,11 +2,13 @@
 // program's side of each pair is linked where the port name maps ("COM1" -> ttyS0 in the
 // device folder), the test reads the other side.
 #include "foundation/ProgramState.h"
+#include "platform/MediaPlayer.h"
 #include "platform/ParallelPort.h"
 #include "platform/PowerBoardPort.h"
 #include "platform/SerialFile.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/UGenelAyarlar.h"
+#include "sound/UMelodiler.h"
 #include "sound/port.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
@@ -322,19 +324,58 @@ private slots:
         AmplifierPowerOff();                    // off already sent: nothing
         QCOMPARE(board.Read(1, 300), QByteArray());
 
-        // The release closes the port only: the board is still believed on, and the
-        // next off reaches it through a reopened port.
+        // The release closes the port only: the board is still believed on, the next on
+        // reaches it again (a board that lost power comes back), and the next off reaches
+        // it through a reopened port.
         AmplifierPowerOn();
         QCOMPARE(board.Read(7), QByteArray("PORT-AC"));
         ReleasePowerBoardPort();
         QVERIFY(!frm_ana->com->Connected());
         QVERIFY(AmplifierOn);
         AmplifierPowerOn();
+        QCOMPARE(board.Read(7), QByteArray("PORT-AC"));
+        AmplifierPowerOn();                     // port open since: nothing
         QCOMPARE(board.Read(1, 300), QByteArray());
+        ReleasePowerBoardPort();
         AmplifierPowerOff();
         QCOMPARE(board.Read(10), QByteArray("PORT-KAPAT"));
         QVERIFY(!AmplifierOn);
         QVERIFY(frm_ana->com->Connected());
+    }
+
+    // While the outputs should stay on (a player plays, or the keep-on box is ticked), the
+    // status tick's follower sends "PORT-AC" again after each release of the board's port,
+    // and never "PORT-KAPAT".
+    void boardHearsOnAgainAfterEachRelease_data()
+    {
+        QTest::addColumn<bool>("keepOn");
+        QTest::newRow("a player plays") << false;
+        QTest::newRow("kept on") << true;
+    }
+    void boardHearsOnAgainAfterEachRelease()
+    {
+        QFETCH(bool, keepOn);
+        ChooseOutput(false, false, false, true, QStringLiteral("COM3"));
+        {
+            const QSignalBlocker block(frm_ayarlar->chk_anfi_acik_kalsin);
+            frm_ayarlar->chk_anfi_acik_kalsin->setChecked(keepOn);
+        }
+        auto* player = Fixture::Scripted(frm_melodiler->MP1);
+        player->SetMode(keepOn ? MediaMode::NotReady : MediaMode::Playing);
+        QByteArray heard;
+        for (int release = 0; release < 3; ++release) {
+            frm_ana->FollowPlaybackOutputs();
+            frm_ana->FollowPlaybackOutputs();   // the port is still open: nothing more
+            heard += board.Read(7, 1000);
+            frm_ana->timer_port_acTimer();
+        }
+        player->SetMode(MediaMode::NotReady);
+        {
+            const QSignalBlocker block(frm_ayarlar->chk_anfi_acik_kalsin);
+            frm_ayarlar->chk_anfi_acik_kalsin->setChecked(false);
+        }
+        QCOMPARE(heard, QByteArray("PORT-ACPORT-ACPORT-AC"));
+        QVERIFY(AmplifierOn);
     }
 
     void powerBoardWithoutPort_data()
