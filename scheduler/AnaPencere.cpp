@@ -498,9 +498,10 @@ void Tfrm_ana::Timer2Timer()
         if (n > 0)
             Ders_List->setItemIndex(n - 1);
 
-        // 3. A bell melody shorter than the bell's play time plays again.
+        // 3. A bell melody shorter than the bell's play time plays again (only when its
+        // length is known: with none its end is never reached).
         MediaPlayer* mp1 = frm_melodiler->MP1;
-        if (Timer1->Interval() > 3000 && BellRinging && mp1->Position() >= mp1->Length() - 5
+        if (Timer1->Interval() > 3000 && BellRinging && mp1->Length() > 0 && mp1->Position() >= mp1->Length() - 5
             && LastBellAction != QLatin1String("1") && LastBellAction != QLatin1String("2")) {
             if (mp1->Position() >= mp1->Length())
                 mp1->setPosition(0);

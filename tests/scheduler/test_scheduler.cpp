@@ -5,6 +5,7 @@
 #include "music/UMuzik_List.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/MediaPlayer.h"
 #include "platform/ParallelPort.h"
 #include "scheduler/AnaPencere.h"
@@ -229,7 +230,7 @@ private slots:
         frm_melodiler->chk_ogr_zili_cal->setChecked(true);
         LoadTodayLessonRows();
         playTimes = {{QStringLiteral("O"), 10000}, {QStringLiteral("G"), 3000}, {QStringLiteral("C"), 8000}};
-        const bool saving = SavingWorks();
+        QVERIFY(SavingWorks());
         const QString settingsFile = ProgramDir + QStringLiteral("Ayarlar.vmq");
         QFile::remove(settingsFile);
 
@@ -284,8 +285,6 @@ private slots:
         QCOMPARE(frm_melodiler->MP1->Mode(), MediaMode::NotReady);   // the last bell has ended
         QCOMPARE(frm_ana->Timer1->Interval(), 1000);
 
-        if (!saving)
-            QSKIP("the settings writer writes no file yet");
         QVERIFY(saveTicks >= 10);   // about 3900 status ticks
         QCOMPARE(wrongSaves, 0);
     }
@@ -331,31 +330,41 @@ private slots:
         QCOMPARE(rings.size(), 1);
     }
 
-    // A bell melody shorter than the bell's play time starts again; an announcement does not.
+    // A bell melody shorter than the bell's play time starts again; an announcement does
+    // not, nor a melody whose length is unknown (its end is never known to be reached).
     void shortMelodyReplaysDuringItsBell_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("playMs");
+        QTest::addColumn<int>("lengthMs");
+        QTest::addColumn<bool>("finished");
         QTest::addColumn<bool>("replayed");
-        QTest::newRow("bell of 20 s") << "G" << 20000 << true;
-        QTest::newRow("bell of 3 s") << "G" << 3000 << false;
-        QTest::newRow("announcement") << "1" << 20000 << false;
+        QTest::newRow("bell of 20 s") << "G" << 20000 << 2000 << true << true;
+        QTest::newRow("bell of 3 s") << "G" << 3000 << 2000 << true << false;
+        QTest::newRow("announcement") << "1" << 20000 << 2000 << true << false;
+        QTest::newRow("still playing") << "G" << 20000 << 2000 << false << false;
+        QTest::newRow("unknown length, playing") << "G" << 20000 << 0 << false << false;
+        QTest::newRow("unknown length, ended") << "G" << 20000 << 0 << true << false;
     }
     void shortMelodyReplaysDuringItsBell()
     {
         QFETCH(QString, kind);
         QFETCH(int, playMs);
+        QFETCH(int, lengthMs);
+        QFETCH(bool, finished);
         QFETCH(bool, replayed);
-        ScriptedMediaBackend::Lengths().insert(bellFile, 2000);
+        ScriptedMediaBackend::Lengths().insert(bellFile, lengthMs);
         playTimes = {{kind, playMs}};
         frm_ana->BellPlayer(kind);
         LastBellAction = kind;
         auto* backend = Fixture::Scripted(frm_melodiler->MP1);
-        backend->Finish();
+        if (finished)
+            backend->Finish();
         const int plays = backend->playCount;
-        frm_ana->Timer2Timer();
-        QCOMPARE(backend->playCount > plays, replayed);
-        QCOMPARE(frm_melodiler->MP1->Mode() == MediaMode::Playing, replayed);
+        for (int tick = 0; tick < 3; ++tick)
+            frm_ana->Timer2Timer();
+        QCOMPARE(backend->playCount - plays, replayed ? 1 : 0);
+        QCOMPARE(frm_melodiler->MP1->Mode() == MediaMode::Playing, replayed || !finished);
         ScriptedMediaBackend::Lengths().remove(bellFile);
         frm_ana->Timer1->setInterval(1500);
     }
@@ -436,29 +445,20 @@ private slots:
     {
         SetToday({QStringLiteral("07:50-08:30")});
         Fixture::SetNow(QStringLiteral("2026-12-28 08:10:00"));
-        const bool saving = SavingWorks();
+        QVERIFY(SavingWorks());
 
         // Missing file.
         QFile::remove(ProgramDir + QStringLiteral("Ayarlar.vmq"));
-        bool loadRaises = false;
-        try {
-            LoadSettings();
-        } catch (...) {
-            loadRaises = true;
-        }
-        if (loadRaises) {
-            frm_ana->timer_deger_yukle->setEnabled(true);
-            frm_ana->timer_deger_yukleTimer();
-            frm_ana->timer_deger_yukleTimer();
-            QVERIFY(frm_ana->timer_deger_yukle->Enabled());
-            QVERIFY(!frm_ana->Timer1->Enabled());
-            QVERIFY(!frm_ana->Timer2->Enabled());
-            QCOMPARE(test->Memo1->Count(), 1);
-            QVERIFY(test->Memo1->Lines().first().startsWith(QStringLiteral("Ayarlar dosyası yüklenemedi")));
-        }
+        QVERIFY_THROWS_EXCEPTION(FileError, LoadSettings());
+        frm_ana->timer_deger_yukle->setEnabled(true);
+        frm_ana->timer_deger_yukleTimer();
+        frm_ana->timer_deger_yukleTimer();
+        QVERIFY(frm_ana->timer_deger_yukle->Enabled());
+        QVERIFY(!frm_ana->Timer1->Enabled());
+        QVERIFY(!frm_ana->Timer2->Enabled());
+        QCOMPARE(test->Memo1->Count(), 1);
+        QVERIFY(test->Memo1->Lines().first().startsWith(QStringLiteral("Ayarlar dosyası yüklenemedi")));
 
-        if (!saving)
-            QSKIP("the settings writer writes no file yet");
 
         // Good file.
         SaveSettings();
@@ -482,22 +482,18 @@ private slots:
         PointMelodiesAt(bellFile);
         frm_ana->timer_deger_yukle->setEnabled(true);
         frm_ana->timer_deger_yukleTimer();
-        if (frm_ana->Timer1->Enabled())
-            QSKIP("the self-test finds nothing yet");
+        QVERIFY(!frm_ana->Timer1->Enabled());
         QVERIFY(!frm_ana->timer_deger_yukle->Enabled());
         QVERIFY(!frm_ana->MListTimer->Enabled());
         QVERIFY(!frm_ana->MuzikGecikmesi->Enabled());
         QCOMPARE(frm_ana->TB6->text(), QStringLiteral("Kapalı"));
-        if (!loadRaises)
-            QSKIP("the settings reader does not raise for a missing file yet");
     }
 
     // Each show reloads the settings, except over edits still open in an editing window; in
     // a break it selects the line of the lesson just ended.
     void showReloadsButKeepsOpenEdits()
     {
-        if (!SavingWorks())
-            QSKIP("the settings writer writes no file yet");
+        QVERIFY(SavingWorks());
         SetToday({QStringLiteral("08:00-08:40"), QStringLiteral("08:50-09:30")});
         Fixture::SetNow(QStringLiteral("2026-12-28 08:45:00"));
         frm_melodiler->txt_alarm_sesi->setText(bellFile);
