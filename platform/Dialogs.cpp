@@ -35,7 +35,8 @@ void Log(const Dialogs::Request& r)
 {
     // Every box is also written to the standard error stream, for the logs of an
     // unattended machine.
-    QString line = QStringLiteral("Tarvenix: message [%1]: %2\n").arg(r.caption, Displayed(r.text));
+    QString line = QStringLiteral("%1: message [%2]: %3\n")
+                       .arg(QCoreApplication::applicationName(), r.caption, Displayed(r.text));
     fputs(line.toUtf8().constData(), stderr);
     fflush(stderr);
 }

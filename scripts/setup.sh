@@ -9,7 +9,7 @@ libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-pulseaudio
 libpulse-dev pulseaudio pulseaudio-utils
 sox faketime socat python3 python3-dbusmock dbus dbus-x11 xvfb xauth x11-apps imagemagick
-util-linux mount procps fonts-dejavu-core x11-utils
+util-linux mount procps fonts-dejavu-core x11-utils xdotool
 "
 missing=""
 for p in $PACKAGES; do

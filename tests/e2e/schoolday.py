@@ -825,3 +825,90 @@ class SchoolDay:
             shutil.rmtree(self.root, ignore_errors=True)
         else:
             log("kept", self.root)
+
+
+# ---------------------------------------------------------------------------------------
+# logind on a private system bus (the shutdown program's power-off)
+
+
+def dbusmock_python():
+    """An interpreter that has python3-dbusmock: Debian's own, else the one running."""
+    for candidate in ("/usr/bin/python3", sys.executable):
+        if candidate and subprocess.run([candidate, "-c", "import dbusmock"],
+                                        stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL).returncode == 0:
+            return candidate
+    raise RuntimeError("python3-dbusmock is not installed")
+
+
+class LogindMock:
+    """A dbus-daemon of its own in the place of the system bus, with python3-dbusmock's
+    logind template on it. env() points a program's system bus there; every PowerOff call
+    is logged with its wall-clock time."""
+
+    def __init__(self, root):
+        self.root = os.path.join(root, "logind")
+        os.makedirs(self.root, exist_ok=True)
+        self.log_path = os.path.join(self.root, "calls.log")
+        self.bus = self.mock = None
+        self.address = None
+
+    def start(self):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, start_new_session=True, text=True)
+        self.address = self.bus.stdout.readline().strip()
+        if not self.address:
+            raise RuntimeError("dbus-daemon gave no address")
+        with open(os.path.join(self.root, "mock.out"), "wb") as out:
+            self.mock = subprocess.Popen(
+                [dbusmock_python(), "-m", "dbusmock", "--template", "logind", "-l", self.log_path],
+                env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address),
+                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                start_new_session=True)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            reply = subprocess.run(
+                ["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.freedesktop.login1"], capture_output=True, text=True)
+            if "boolean true" in reply.stdout:
+                return self
+            if self.mock.poll() is not None:
+                break
+            time.sleep(0.1)
+        raise RuntimeError("the logind mock did not come up")
+
+    def env(self):
+        return {"DBUS_SYSTEM_BUS_ADDRESS": self.address}
+
+    def power_off_calls(self):
+        """Wall-clock times of the PowerOff calls so far."""
+        try:
+            with open(self.log_path) as f:
+                return [float(line.split()[0]) for line in f if " PowerOff " in line]
+        except OSError:
+            return []
+
+    def stop(self):
+        kill_group(self.mock)
+        kill_group(self.bus)
+        self.mock = self.bus = None
+
+
+def processes_of(program_path):
+    """Pids of the running processes whose program file is program_path, with their
+    arguments: [(pid, [argv...])]."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            exe = os.readlink("/proc/%s/exe" % entry)
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                argv = [a.decode("utf-8", "replace") for a in f.read().split(b"\0")[:-1]]
+        except OSError:
+            continue
+        if exe == program_path:
+            found.append((int(entry), argv))
+    return found

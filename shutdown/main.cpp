@@ -1,0 +1,22 @@
+// Kapat, the shutdown program: started by the bell program with its access text, it counts
+// down 30 seconds and powers the computer off.
+#include "platform/ExceptionGuard.h"
+#include "platform/Translations.h"
+#include "shutdown/KapatAccess.h"
+#include "shutdown/shutdown.h"
+
+int main(int argc, char** argv)
+{
+    // The arguments as given: the toolkit takes its own options out of argv.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kapat"));
+    Translations::InstallTurkish(app);
+    TForm1 form;
+    if (!form.FormCreate(arguments, QString::fromLatin1(KapatAccessText)))
+        return 0;
+    form.show();
+    return app.exec();
+}
