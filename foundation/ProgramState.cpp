@@ -38,3 +38,8 @@ bool VolumeChangesBlocked = true;
 QDate LastDayChecked;
 int StripLessonNo = 100;
 bool FirstActivationDone = false;
+
+bool TimetableWindowOpen = false;
+bool SettingsWindowOpen = false;
+bool MusicListWindowOpen = false;
+bool MelodiesWindowOpen = false;

@@ -61,3 +61,9 @@ extern bool VolumeChangesBlocked;   // true until the delayed start-up runs
 extern QDate LastDayChecked;        // date for which today's rows were last loaded
 extern int StripLessonNo;           // lesson last drawn on the strip; 100 = none yet
 extern bool FirstActivationDone;
+
+// The main window's window-open marks: true while its tool bar shows that editing window.
+extern bool TimetableWindowOpen;    // TB1
+extern bool SettingsWindowOpen;     // TB2
+extern bool MusicListWindowOpen;    // TB3
+extern bool MelodiesWindowOpen;     // TB5

@@ -24,6 +24,26 @@ void ToolButton::setDown(bool down)
     blockSignals(blocked);
 }
 
+void Button::Click()
+{
+    if (isEnabled()) {
+        click();
+        return;
+    }
+    emit clicked(false);
+}
+
+void ToolButton::Click()
+{
+    if (isEnabled()) {
+        click();
+        return;
+    }
+    if (isCheckable())
+        setDown(!isChecked());
+    emit clicked(isChecked());
+}
+
 RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
     setAutoExclusive(false);
@@ -51,6 +71,11 @@ SpinEdit::SpinEdit(QWidget* parent, int minValue, int maxValue, int increment)
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     lineEdit()->setText(QString::number(minValue));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Changed(); });
+}
+
+void SpinEdit::setArrowsOnly(bool on)
+{
+    lineEdit()->setReadOnly(on);
 }
 
 QString SpinEdit::Text() const

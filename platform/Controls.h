@@ -3,7 +3,8 @@
 // can set a control exactly as a user would:
 //  - setting a check box, radio button, track bar, spin edit or edit runs its handler
 //    only when the value changes (connect to the change signals named below);
-//  - a click in code (click(), trigger()) runs the click handler;
+//  - a click in code (click(), trigger()) runs the click handler; Click() runs it even on a
+//    disabled button, as the original toolkit's click in code does;
 //  - radio buttons are exclusive among the radio buttons of the same parent, and code may
 //    untick all of them;
 //  - setting grid cells runs no handler;
@@ -45,6 +46,7 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    void Click();   // the click handler runs, also while the button is disabled
     int Tag = 0;
 };
 
@@ -55,6 +57,7 @@ public:
     explicit ToolButton(QWidget* parent = nullptr);
     bool Down() const { return isChecked(); }
     void setDown(bool down);   // changes the look only; runs no handler
+    void Click();              // the click handler runs, also while the button is disabled
     int Tag = 0;
 };
 
@@ -104,6 +107,8 @@ public:
     // allowed) brought into the range; nullopt when the text is no number.
     static std::optional<int> ReadValue(const QString& text, int minValue, int maxValue);
     int Tag = 0;
+    // Only the arrows change the value; the text cannot be typed into.
+    void setArrowsOnly(bool on);
 
     void stepBy(int steps) override;
 signals:

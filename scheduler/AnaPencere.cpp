@@ -115,15 +115,7 @@ Tfrm_ana::Tfrm_ana()
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolBar(ToolBar1);
-    TB6 = new ToolButton(ToolBar1);
-    TB6->setText(QStringLiteral("&Açık"));
-    TB6->setToolTip(QStringLiteral("Zil çalıştırmak veya durdırmak için  burayı tıklayın."));
-    TB6->setDown(true);
-    ToolBar1->addWidget(TB6);
-    TB8 = new ToolButton(ToolBar1);
-    TB8->setText(QString::fromUtf8(MusicStartCaption));
-    TB8->setToolTip(QStringLiteral("Müzik yayınını manuel olarak başlatmak için burayı tıklayın."));
-    ToolBar1->addWidget(TB8);
+    CreateToolBarButtons();
 
     Tarih = new Label(client);
     Tarih->setGeometry(8, 4, 120, 20);
@@ -164,7 +156,6 @@ Tfrm_ana::Tfrm_ana()
 
     connect(btn_zili_kapat, &QPushButton::clicked, this, [this] { btn_zili_kapatClick(); });
     connect(alanZiliDurdur1, &QAction::triggered, this, [this] { alanZiliDurdur1Click(); });
-    connect(TB8, &QToolButton::clicked, this, [this] { TB8Click(); });
 
     FormCreate();
 }

@@ -39,8 +39,9 @@ public:
     Label* Tarih;               // date label
     Label* Gun;                 // weekday label
     ListBox* Ders_List;         // today's lessons
-    ToolButton* TB6;            // bell system on/off
-    ToolButton* TB8;            // break music
+    // Tool bar, in its order: melodies, timetable, general settings, bell system on/off,
+    // music list, break music, minimised view, manual melodies.
+    ToolButton *TB5, *TB1, *TB2, *TB6, *TB3, *TB8, *TB4, *TB7;
     Button* btn_zili_kapat;     // hidden: switches the bell system off
     ListBox* omur;              // hidden: Tag counts the status ticks
     ListBox* ayar_list;         // hidden: the settings buffer
@@ -69,6 +70,7 @@ public:
     void YedekYkle1Click();
     void CreateBackupMenuItems();
     void TB8Click();
+    void TB1Click();
     void Uygulama_Hata_kontrol(const QString& message);
 
     // Jobs of the status tick.
@@ -100,6 +102,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateToolBarButtons();
     // Loads the settings file; a failure is listed once in the error window (until a load
     // succeeds again) and gives false.
     bool LoadSettingsReported();

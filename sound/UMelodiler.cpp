@@ -2,6 +2,7 @@
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
 #include "platform/Dialogs.h"
+#include "scheduler/AnaPencere.h"
 #include "sound/Mute.h"
 #include "timetable/UZtablosu.h"
 
@@ -119,6 +120,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     Panel9 = new Panel(this);
     DeletefileList->hide();
     BitBtn4 = new Button(this);
+    Timer1 = new Timer(this, 3000, false);
 
     connect(SE100, &SpinEdit::Changed, this, [this] { SE100Change(); });
     const std::pair<TrackBar*, void (Tfrm_melodiler::*)()> bars[] = {
@@ -183,6 +185,15 @@ void Tfrm_melodiler::UpdateMelodyControlStates()
         SetCaptionColour(chk_pazar, Qt::gray);
         SetEnabled({chk_cumartesi, chk_pazar}, false);
     }
+}
+
+void Tfrm_melodiler::ResetMelodyWindowState()
+{
+    ShutdownLaunched = false;
+    MelodiesWindowOpen = false;
+    if (frm_ana)
+        frm_ana->TB5->setDown(false);
+    Timer1->setEnabled(false);
 }
 
 void Tfrm_melodiler::SE100Change()

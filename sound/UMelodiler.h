@@ -3,6 +3,7 @@
 // automatic-shutdown options, the reading-hour lessons and the bell player MP1.
 #include "platform/Controls.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
 
 #include <QTreeWidget>
 #include <QWidget>
@@ -58,9 +59,11 @@ public:
     ListBox* DeletefileList;    // hidden: files of the decoded-melody folder
     Panel* Panel9;              // clock and remaining time, written by the status tick
     Button* BitBtn4;            // save and close
+    Timer* Timer1;              // 3000 ms while shown: restores the volume-reset option
 
     void FormCreate();
     void UpdateMelodyControlStates();
+    void ResetMelodyWindowState();
     void SE100Change();
     void T100Change();
     void T200Change();

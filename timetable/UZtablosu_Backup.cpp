@@ -57,20 +57,6 @@ private:
 };
 } // namespace
 
-void Tfrm_ztablo::CreateBackupControls()
-{
-    BitBtn1 = new ToolButton(this);
-    BitBtn1->setCheckable(false);
-    BitBtn1->setText(QStringLiteral("Dosyaya Kaydet"));
-    BitBtn2 = new ToolButton(this);
-    BitBtn2->setCheckable(false);
-    BitBtn2->setText(QStringLiteral("Dosyadan Yükle"));
-    Zlist = new ListBox(this);
-    Zlist->hide();
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
-}
-
 void Tfrm_ztablo::BitBtn1Click()
 {
     Zlist->setItems(TimetableBackupLines(GridTexts(ZamanTablosu)));
