@@ -345,8 +345,13 @@ void Tfrm_ztablo::BitBtn4Click()
 
 void Tfrm_ztablo::BitBtn3Click()
 {
-    if (frm_zt_sihirbaz)
-        frm_zt_sihirbaz->show();
+    Tfrm_zt_sihirbaz* wizard = frm_zt_sihirbaz;
+    if (!wizard)
+        return;
+    wizard->show();
+    for (CheckBox* box : {wizard->tum_gunler, wizard->chk_pazartesi, wizard->chk_sali, wizard->chk_carsamba,
+                          wizard->txt_persembe, wizard->chk_cuma, wizard->chk_cumartesi, wizard->chk_pazar})
+        box->setChecked(false);
 }
 
 void Tfrm_ztablo::BitBtn6Click()

@@ -333,12 +333,15 @@ private slots:
         QCOMPARE(ShutdownTime, (16 * 60 + 45) * 60000);
     }
 
-    void saveWithABadLeadTimeWritesNothing()
+    void anUnreadableLeadTimeIsSavedAsItsMinimum()
     {
+        // The lead spin's change handler sets its value again to itself: a text that is no
+        // number reads as the minimum.
         frm_ztablo->txt_ogr_zili_cal_suresi->setText(QStringLiteral("iki"));
-        QVERIFY_THROWS_EXCEPTION(ConvertError, SaveSettings());
-        QCOMPARE(ReadBytes(SettingsPath()), DefaultFile());
-        QCOMPARE(frm_ana->ayar_list->Items(), DefaultLines());
+        QCOMPARE(frm_ztablo->txt_ogr_zili_cal_suresi->Text(), QStringLiteral("60"));
+        SaveSettings();
+        QCOMPARE(DecodeTextFile(ReadBytes(SettingsPath())).lines.at(161), QStringLiteral("60"));
+        QCOMPARE(StudentBellLeadMs, 60000);
         frm_ztablo->txt_ogr_zili_cal_suresi->setText(QStringLiteral("120"));
     }
 
