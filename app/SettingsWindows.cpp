@@ -266,12 +266,7 @@ void SaveSettings()
 void LoadSettings(const QString& fileName)
 {
     const QString path = fileName.isEmpty() ? SettingsFileName() : fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const TextFileContent content = DecodeTextFile(bytes);
+    const TextFileContent content = ReadTextFile(path);
 
     // The whole file is checked before anything is applied: a file that would fail half-way
     // leaves every window, and the buffer, as it was.

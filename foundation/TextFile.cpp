@@ -1,6 +1,7 @@
 #include "foundation/TextFile.h"
 #include "platform/Errors.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -149,4 +150,12 @@ void ReplaceFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+}
+
+TextFileContent ReadTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return DecodeTextFile(file.readAll());
 }

@@ -32,3 +32,5 @@ QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding);
 
 // Creates or replaces the file whole (written aside, then renamed). Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
+// Reads and decodes a text file (DecodeTextFile). Throws FileError when it cannot be read.
+TextFileContent ReadTextFile(const QString& path);

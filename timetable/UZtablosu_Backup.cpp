@@ -7,7 +7,6 @@
 #include "timetable/TimetableBackup.h"
 #include "timetable/UZtablosu.h"
 
-#include <QFile>
 
 namespace {
 const QString BackupFolderName = QStringLiteral("ZTablosu");
@@ -74,11 +73,7 @@ void Tfrm_ztablo::BitBtn2Click()
                                                QStringLiteral("Ztb"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    Zlist->setItems(DecodeTextFile(file.readAll()).lines);
-    file.close();
+    Zlist->setItems(ReadTextFile(path).lines);
 
     if (Dialogs::MessageBox(QStringLiteral("Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
                                            "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "

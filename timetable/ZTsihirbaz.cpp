@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -229,12 +229,8 @@ void Tfrm_zt_sihirbaz::btn_aktarClick()
 void Tfrm_zt_sihirbaz::FormShow()
 {
     const QString path = HistoryFileName();
-    QFile file(path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    SetFormulaItems(DecodeTextFile(file.readAll()).lines);
+    if (QFileInfo::exists(path))
+        SetFormulaItems(ReadTextFile(path).lines);
 }
 
 bool Tfrm_zt_sihirbaz::txt_ZFormulKeyPress(QChar key)

@@ -19,39 +19,25 @@
 #include <QTest>
 
 namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString SettingsPath()
 {
     return ProgramDir + QStringLiteral("Ayarlar.vmq");
 }
 
-QString chosenFile;
-int answer = Dialogs::AnswerYes;
 } // namespace
 
 class TestSettingsBackup : public QObject {
     Q_OBJECT
-    std::function<int(const Dialogs::Request&)> previousScript;
     QString backups;
 
 private slots:
     void initTestCase()
     {
         Fixture::EnsureWindows();
-        Dialogs::SetFileScript([](const QString&) { return chosenFile; });
-        previousScript = Dialogs::SetScript([](const Dialogs::Request& r) {
-            return r.buttons == Dialogs::YesNo ? answer : int(Dialogs::AnswerOk);
-        });
     }
     void cleanupTestCase()
     {
-        Dialogs::SetScript(previousScript);
-        Dialogs::SetFileScript([](const QString&) { return QString(); });
         frm_ana->Timer1->setEnabled(false);
         frm_ana->Timer2->setEnabled(false);
     }
@@ -62,8 +48,7 @@ private slots:
         backups = ProgramDir + QStringLiteral("Yedek/");
         Fixture::SetNow(QStringLiteral("2026-12-26 10:00:00"));
         frm_ana->ShowDateAndDay();
-        answer = Dialogs::AnswerYes;
-        chosenFile.clear();
+        Fixture::Answers() = {};
         frm_ana->Timer1->setEnabled(true);
         frm_ana->Timer2->setEnabled(true);
         if (test)
@@ -104,12 +89,12 @@ private slots:
         QFETCH(QString, written);
         QDir().mkpath(backups + QStringLiteral("a.yed"));
         frm_ztablo->ZamanTablosu->setCell(1, 1, QStringLiteral("08:30-09:10"));
-        chosenFile = ProgramDir + chosen;
+        Fixture::Answers().file = ProgramDir + chosen;
         frm_ana->YedekAl1->trigger();
         // The settings file was saved first, and the backup holds exactly its text.
-        const QByteArray settings = ReadAll(SettingsPath());
+        const QByteArray settings = Fixture::ReadFile(SettingsPath());
         QVERIFY(settings.contains("08:30-09:10"));
-        QCOMPARE(ReadAll(ProgramDir + written), settings);
+        QCOMPARE(Fixture::ReadFile(ProgramDir + written), settings);
         QCOMPARE(DecodeTextFile(settings).lines, frm_ana->ayar_list->Items());
         QVERIFY(Dialogs::History().isEmpty());
         const QFileInfo file(ProgramDir + written);
@@ -119,24 +104,24 @@ private slots:
 
     void backupKeepsTheBufferEncoding()
     {
-        QStringList lines = DecodeTextFile(ReadAll(SettingsPath())).lines;
+        QStringList lines = DecodeTextFile(Fixture::ReadFile(SettingsPath())).lines;
         Fixture::WriteFile(SettingsPath(), EncodeTextFile(lines, TextEncoding::Utf8Bom));
         LoadSettings();
-        chosenFile = backups + QStringLiteral("Okul.yed");
+        Fixture::Answers().file = backups + QStringLiteral("Okul.yed");
         frm_ana->YedekAl1->trigger();
-        const QByteArray bytes = ReadAll(backups + QStringLiteral("Okul_26.12.2026.yed"));
+        const QByteArray bytes = Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed"));
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(bytes, ReadAll(SettingsPath()));
+        QCOMPARE(bytes, Fixture::ReadFile(SettingsPath()));
     }
 
     void secondBackupTheSameDayReplacesTheFirst()
     {
-        chosenFile = backups + QStringLiteral("Okul.yed");
+        Fixture::Answers().file = backups + QStringLiteral("Okul.yed");
         frm_ana->YedekAl1->trigger();
         frm_ztablo->txt_ogr_zili_cal_suresi->setValue(150);
         frm_ana->YedekAl1->trigger();
         QCOMPARE(QDir(backups).entryList(QDir::Files), QStringList{"Okul_26.12.2026.yed"});
-        QCOMPARE(DecodeTextFile(ReadAll(backups + QStringLiteral("Okul_26.12.2026.yed"))).lines.value(161),
+        QCOMPARE(DecodeTextFile(Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed"))).lines.value(161),
                  QStringLiteral("150"));
     }
 
@@ -154,15 +139,15 @@ private slots:
 
     void restore()
     {
-        chosenFile = backups + QStringLiteral("Okul.yed");
+        Fixture::Answers().file = backups + QStringLiteral("Okul.yed");
         frm_ztablo->ZamanTablosu->setCell(2, 1, QStringLiteral("09:20-10:00"));
         frm_ana->YedekAl1->trigger();
-        const QByteArray backup = ReadAll(backups + QStringLiteral("Okul_26.12.2026.yed"));
+        const QByteArray backup = Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed"));
         frm_ztablo->ZamanTablosu->setCell(2, 1, QString());
         frm_ztablo->txt_ogr_zili_cal_suresi->setValue(150);
         SaveSettings();
 
-        chosenFile = backups + QStringLiteral("Okul_26.12.2026.yed");
+        Fixture::Answers().file = backups + QStringLiteral("Okul_26.12.2026.yed");
         const int beeps = Beep::Count();
         frm_ana->YedekYkle1->trigger();
         QCOMPARE(Dialogs::History().size(), 1);
@@ -175,7 +160,7 @@ private slots:
                                                "sakladıysanız bu uyarıyı dikkate almayınız."));
         QCOMPARE(frm_ztablo->ZamanTablosu->Cell(2, 1), QStringLiteral("09:20-10:00"));
         QCOMPARE(frm_ztablo->txt_ogr_zili_cal_suresi->Value(), 120);
-        QCOMPARE(ReadAll(SettingsPath()), backup);
+        QCOMPARE(Fixture::ReadFile(SettingsPath()), backup);
         QVERIFY(frm_ana->Timer1->Enabled());   // no errors: the bells run on
         QCOMPARE(Beep::Count(), beeps);
         QVERIFY(!test->isVisible());
@@ -183,27 +168,27 @@ private slots:
 
     void restoreAnsweredNo()
     {
-        chosenFile = backups + QStringLiteral("Okul.yed");
+        Fixture::Answers().file = backups + QStringLiteral("Okul.yed");
         frm_ana->YedekAl1->trigger();
         frm_ztablo->txt_ogr_zili_cal_suresi->setValue(150);
         SaveSettings();
-        const QByteArray settings = ReadAll(SettingsPath());
-        answer = Dialogs::AnswerNo;
-        chosenFile = backups + QStringLiteral("Okul_26.12.2026.yed");
+        const QByteArray settings = Fixture::ReadFile(SettingsPath());
+        Fixture::Answers().yesNo = Dialogs::AnswerNo;
+        Fixture::Answers().file = backups + QStringLiteral("Okul_26.12.2026.yed");
         frm_ana->YedekYkle1->trigger();
         QCOMPARE(frm_ztablo->txt_ogr_zili_cal_suresi->Value(), 150);
-        QCOMPARE(ReadAll(SettingsPath()), settings);
+        QCOMPARE(Fixture::ReadFile(SettingsPath()), settings);
     }
 
     void restoreWithConfigurationErrors()
     {
-        QStringList lines = DecodeTextFile(ReadAll(SettingsPath())).lines;
+        QStringList lines = DecodeTextFile(Fixture::ReadFile(SettingsPath())).lines;
         lines[164] = QStringLiteral("25:00-26:00") + lines[164].mid(lines[164].indexOf(QChar(0x00A7)));   // Monday's first lesson
-        chosenFile = Fixture::WriteFile(backups + QStringLiteral("hatali.yed"), EncodeTextFile(lines, TextEncoding::Ansi));
+        Fixture::Answers().file = Fixture::WriteFile(backups + QStringLiteral("hatali.yed"), EncodeTextFile(lines, TextEncoding::Ansi));
         const int beeps = Beep::Count();
         frm_ana->YedekYkle1->trigger();
         QCOMPARE(frm_ztablo->ZamanTablosu->Cell(1, 1), QStringLiteral("25:00-26:00"));
-        QCOMPARE(DecodeTextFile(ReadAll(SettingsPath())).lines.value(164), lines[164]);
+        QCOMPARE(DecodeTextFile(Fixture::ReadFile(SettingsPath())).lines.value(164), lines[164]);
         QVERIFY(!frm_ana->Timer1->Enabled());   // the bell system is off
         QVERIFY(!frm_ana->TB6->Down());
         QVERIFY(Beep::Count() > beeps);
@@ -225,7 +210,7 @@ private slots:
         QFETCH(int, badLine);
         frm_ztablo->ZamanTablosu->setCell(1, 1, QStringLiteral("08:30-09:10"));
         SaveSettings();
-        const QByteArray settings = ReadAll(SettingsPath());
+        const QByteArray settings = Fixture::ReadFile(SettingsPath());
         QStringList lines = DecodeTextFile(settings).lines;
         for (QString& line : lines)
             line.replace(QStringLiteral("08:30-09:10"), QStringLiteral("11:00-11:40"));
@@ -233,9 +218,9 @@ private slots:
             lines = lines.mid(0, keptLines);
         if (badLine >= 0)
             lines[badLine] = QStringLiteral("yüz");
-        chosenFile = Fixture::WriteFile(backups + QStringLiteral("bozuk.yed"), EncodeTextFile(lines, TextEncoding::Ansi));
+        Fixture::Answers().file = Fixture::WriteFile(backups + QStringLiteral("bozuk.yed"), EncodeTextFile(lines, TextEncoding::Ansi));
         QVERIFY_THROWS_EXCEPTION(AppError, frm_ana->YedekYkle1Click());
-        QCOMPARE(ReadAll(SettingsPath()), settings);
+        QCOMPARE(Fixture::ReadFile(SettingsPath()), settings);
         QCOMPARE(frm_ztablo->ZamanTablosu->Cell(1, 1), QStringLiteral("08:30-09:10"));
         QVERIFY(frm_ana->Timer1->Enabled());
         frm_ztablo->ZamanTablosu->setCell(1, 1, QString());

@@ -42,9 +42,9 @@ QString EnsureWindows()
         MediaPlayer::UseScriptedBackend();
         Dialogs::SetApplicationTitle(GetProgramTitle());
         Dialogs::SetScript([](const Dialogs::Request& r) {
-            return r.buttons == Dialogs::YesNo ? int(Dialogs::AnswerYes) : int(Dialogs::AnswerOk);
+            return r.buttons == Dialogs::YesNo ? Answers().yesNo : int(Dialogs::AnswerOk);
         });
-        Dialogs::SetFileScript([](const QString&) { return QString(); });
+        Dialogs::SetFileScript([](const QString&) { return Answers().file; });
         if (!Clock::IsFixed())
             SetTimeOfDay(QStringLiteral("08:00:00"));
         NewProgramDir();
@@ -81,6 +81,18 @@ QString WriteFile(const QString& path, const QByteArray& bytes)
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
     return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+DialogAnswers& Answers()
+{
+    static DialogAnswers answers;
+    return answers;
 }
 
 QString BuildProgramDir()

@@ -28,6 +28,15 @@ void SetTimeOfDay(const QString& time);
 void SetTodayRows(const QStringList& rows);
 // Writes a file (creating its folder) and returns its path.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+// A file's bytes (empty when it cannot be read).
+QByteArray ReadFile(const QString& path);
+// How the scripted dialogs answer: every file dialog returns file (empty: cancelled), every
+// Yes/No box yesNo (6 Yes, 7 No), every other box OK.
+struct DialogAnswers {
+    QString file;
+    int yesNo = 6;
+};
+DialogAnswers& Answers();
 // The scripted backend of a player made while the scripted backend is in use.
 ScriptedMediaBackend* Scripted(MediaPlayer* player);
 // The folder of the build's program folder and of the sources.

@@ -36,20 +36,11 @@ void FillGrid(const QString& text)
             Grid()->setCell(c, d, text);
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-// The file dialogs return this path; the question gets this answer.
-QString chosenFile;
-int answer = Dialogs::AnswerYes;
 } // namespace
 
 class TestTimetableBackup : public QObject {
     Q_OBJECT
-    std::function<int(const Dialogs::Request&)> previousScript;
     QString folder;
 
 private slots:
@@ -57,23 +48,12 @@ private slots:
     {
         Fixture::EnsureWindows();
         folder = ProgramDir + QStringLiteral("ZTablosu/");
-        Dialogs::SetFileScript([](const QString&) { return chosenFile; });
-        previousScript = Dialogs::SetScript([](const Dialogs::Request& r) {
-            return r.buttons == Dialogs::YesNo ? answer : int(Dialogs::AnswerOk);
-        });
     }
-    void cleanupTestCase()
-    {
-        Dialogs::SetScript(previousScript);
-        Dialogs::SetFileScript([](const QString&) { return QString(); });
-    }
-
     void init()
     {
         InitTimetableHeaders();
         FillGrid(QString());
-        answer = Dialogs::AnswerYes;
-        chosenFile.clear();
+        Fixture::Answers() = {};
         frm_ana->Timer1->setEnabled(true);
         frm_ana->Timer2->setEnabled(true);
         Dialogs::ClearHistory();
@@ -91,13 +71,13 @@ private slots:
         Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
         Grid()->setCell(2, 1, QStringLiteral("09:20-10:00"));
         Grid()->setCell(41, 7, QStringLiteral("22:00-22:40"));
-        chosenFile = folder + QStringLiteral("hafta");   // the dialog adds ".Ztb"
+        Fixture::Answers().file = folder + QStringLiteral("hafta");   // the dialog adds ".Ztb"
         frm_ztablo->BitBtn1->click();
         QByteArray expected = "08:30-09:10\xA7" "09:20-10:00\xA7" + QByteArray(39, '\xA7') + "\r\n";
         for (int d = 2; d <= 6; ++d)
             expected += QByteArray(41, '\xA7') + "\r\n";
         expected += QByteArray(40, '\xA7') + "22:00-22:40\xA7\r\n";
-        QCOMPARE(ReadAll(folder + QStringLiteral("hafta.Ztb")), expected);
+        QCOMPARE(Fixture::ReadFile(folder + QStringLiteral("hafta.Ztb")), expected);
         QCOMPARE(frm_ztablo->Zlist->Count(), 7);
         QVERIFY(Dialogs::History().isEmpty());   // an existing file is replaced without asking
     }
@@ -109,7 +89,7 @@ private slots:
                 Grid()->setCell(c, d, QStringLiteral("%1:%2-%1:55").arg(c % 24, 2, 10, QLatin1Char('0')).arg(d * 7, 2, 10, QLatin1Char('0')));
         Grid()->setCell(3, 3, QStringLiteral("not a time"));
         const QStringList before = AllCells();
-        chosenFile = folder + QStringLiteral("dolu.Ztb");
+        Fixture::Answers().file = folder + QStringLiteral("dolu.Ztb");
         frm_ztablo->BitBtn1->click();
         FillGrid(QString());
         frm_ztablo->BitBtn2->click();
@@ -128,9 +108,9 @@ private slots:
     void textOutsideTheCodePageKeepsItsLetters()
     {
         Grid()->setCell(5, 2, QStringLiteral("ders ✓"));
-        chosenFile = folder + QStringLiteral("utf.Ztb");
+        Fixture::Answers().file = folder + QStringLiteral("utf.Ztb");
         frm_ztablo->BitBtn1->click();
-        QVERIFY(ReadAll(chosenFile).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(Fixture::ReadFile(Fixture::Answers().file).startsWith("\xEF\xBB\xBF"));
         FillGrid(QString());
         frm_ztablo->BitBtn2->click();
         QCOMPARE(Grid()->Cell(5, 2), QStringLiteral("ders ✓"));
@@ -141,7 +121,7 @@ private slots:
         QStringList lines;
         for (int k = 0; k < 200; ++k)
             lines << QStringLiteral("r%1c%2").arg(k / 25).arg(k % 25);
-        chosenFile = Fixture::WriteFile(folder + QStringLiteral("eski.Ztb"), EncodeTextFile(lines, TextEncoding::Ansi));
+        Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("eski.Ztb"), EncodeTextFile(lines, TextEncoding::Ansi));
         FillGrid(QStringLiteral("kalan"));
         frm_ztablo->BitBtn2->click();
         for (int r = 0; r < 8; ++r)
@@ -155,12 +135,12 @@ private slots:
     void answeredNo()
     {
         Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
-        chosenFile = folder + QStringLiteral("bos.Ztb");
+        Fixture::Answers().file = folder + QStringLiteral("bos.Ztb");
         frm_ztablo->BitBtn1->click();
         Grid()->setCell(1, 1, QStringLiteral("10:00-10:40"));
         frm_ana->Timer1->setEnabled(false);
         const QStringList before = AllCells();
-        answer = Dialogs::AnswerNo;
+        Fixture::Answers().yesNo = Dialogs::AnswerNo;
         frm_ztablo->BitBtn2->click();
         QCOMPARE(AllCells(), before);
         QVERIFY(!frm_ana->Timer1->Enabled());
@@ -170,7 +150,7 @@ private slots:
     void bellsOffStayOff()
     {
         Grid()->setCell(4, 2, QStringLiteral("08:30-09:10"));
-        chosenFile = folder + QStringLiteral("kapali.Ztb");
+        Fixture::Answers().file = folder + QStringLiteral("kapali.Ztb");
         frm_ztablo->BitBtn1->click();
         FillGrid(QString());
         frm_ana->btn_zili_kapat->click();
@@ -196,7 +176,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         FillGrid(QStringLiteral("08:00-08:40"));
         const QStringList before = AllCells();
-        chosenFile = Fixture::WriteFile(folder + QStringLiteral("kisa.Ztb"), bytes);
+        Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("kisa.Ztb"), bytes);
         frm_ana->Timer1->setEnabled(false);
         frm_ztablo->BitBtn2->click();
         QCOMPARE(AllCells(), before);
@@ -224,7 +204,6 @@ private slots:
         const QString root = Fixture::NewProgramDir();
         QDir(root).rmdir(QStringLiteral("ZTablosu"));
         QDir(root).mkdir(QStringLiteral("ztablosu"));
-        Dialogs::SetFileScript([&](const QString&) { return QString(); });
         frm_ztablo->BitBtn1->click();
         QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("tablosu", Qt::CaseInsensitive),
                  QStringList{"ztablosu"});
@@ -232,7 +211,6 @@ private slots:
         QDir(root).rmdir(QStringLiteral("ztablosu"));
         frm_ztablo->BitBtn2->click();
         QVERIFY(QDir(root + QStringLiteral("ZTablosu")).exists());
-        Dialogs::SetFileScript([](const QString&) { return chosenFile; });
     }
 };
 REGISTER_TEST(TestTimetableBackup)

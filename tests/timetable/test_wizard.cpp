@@ -29,11 +29,6 @@ QStringList BoxCaptions()
     return captions;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // "00:00" followed by n lessons of 10 minutes without breaks.
 QString TenMinuteLessons(int n)
@@ -202,7 +197,7 @@ private slots:
                 QVERIFY2(grid->Cell(c, d) == expected, qPrintable(QStringLiteral("day %1 column %2").arg(d).arg(c)));
             }
         // The formula is the first built-in one: the history file holds the three as they were.
-        QCOMPARE(ReadAll(Tfrm_zt_sihirbaz::HistoryFileName()),
+        QCOMPARE(Fixture::ReadFile(Tfrm_zt_sihirbaz::HistoryFileName()),
                  QByteArray("08:00+40+10+40+15+40+10+40+10+40+10+40\r\n"
                             "08:30+40+10+40+15+40+10+40+10+40+10+40\r\n"
                             "08:00+40+10+40+15+40+10+40+10+40+60+40+10+40+15+40+10+40\r\n"));
@@ -223,12 +218,12 @@ private slots:
         w->SetFormulaText(QStringLiteral("08:03+40+I"));
         QFile::remove(Tfrm_zt_sihirbaz::HistoryFileName());
         w->btn_aktar->click();
-        QCOMPARE(DecodeTextFile(ReadAll(Tfrm_zt_sihirbaz::HistoryFileName())).lines, ten);
+        QCOMPARE(DecodeTextFile(Fixture::ReadFile(Tfrm_zt_sihirbaz::HistoryFileName())).lines, ten);
         // A new formula goes first and the tenth drops out.
         w->show();
         w->SetFormulaText(QStringLiteral("07:45+40"));
         w->btn_aktar->click();
-        const QByteArray bytes = ReadAll(Tfrm_zt_sihirbaz::HistoryFileName());
+        const QByteArray bytes = Fixture::ReadFile(Tfrm_zt_sihirbaz::HistoryFileName());
         QCOMPARE(DecodeTextFile(bytes).lines, QStringList{"07:45+40"} + ten.mid(0, 9));
         QVERIFY(bytes.contains("08:00+40+\xFD\r\n"));  // "ı" in Windows-1254
         // Cancelling saves and transfers nothing.
