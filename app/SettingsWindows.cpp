@@ -141,14 +141,7 @@ void ApplyGeneralSection(Tfrm_ayarlar* w, const GeneralSection& g)
     w->chk_usb_port->setChecked(b[10]);
     if (!b[10])
         w->cbx_usb_port->setEnabled(false);
-    for (int i = 0; i < w->cbx_usb_port->count(); ++i) {
-        if (w->cbx_usb_port->itemText(i).compare(g.usbPortName, Qt::CaseInsensitive) == 0) {
-            const bool blocked = w->cbx_usb_port->blockSignals(true);
-            w->cbx_usb_port->setCurrentIndex(i);
-            w->cbx_usb_port->blockSignals(blocked);
-            break;
-        }
-    }
+    w->SetUsbPortName(g.usbPortName);
     for (int r = 1; r <= TaskRows; ++r)
         ApplyRow(w->ZGorevler, r, g.taskRows[r]);
     // Best effort here: an entry that cannot be written must not stop a load half-way.
@@ -229,7 +222,7 @@ void SaveSettings()
         const auto boxes = GeneralBoxes(w);
         for (int i = 0; i < 11; ++i)
             g.boxes[i] = boxes[i]->isChecked();
-        g.usbPortName = w->cbx_usb_port->Text();
+        g.usbPortName = w->UsbPortName();
         for (int r = 1; r <= TaskRows; ++r)
             for (int c = 1; c <= TaskCells; ++c)
                 g.taskRows[r] << w->ZGorevler->Cell(c, r);

@@ -58,3 +58,10 @@ void PowerBoardPort::Close()
     if (serial->isOpen())
         serial->close();
 }
+
+QString PowerBoardPort::ErrorText() const
+{
+    if (SerialPorts::DevicePath(Port).isEmpty())
+        return QStringLiteral("\"%1\" bir seri port adı değil.").arg(Port);
+    return serial->errorString();
+}

@@ -17,6 +17,8 @@ public:
     bool Connected() const;
     bool WriteStr(const QString& text);   // the text's bytes as they are; false on failure
     void Close();
+    // What went wrong in the last Open or WriteStr that failed.
+    QString ErrorText() const;
 
 private:
     QSerialPort* serial;

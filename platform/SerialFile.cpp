@@ -1,8 +1,10 @@
 #include "platform/SerialFile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -31,6 +33,26 @@ QString DevicePath(const QString& portName)
     if (auto m = usb.match(name); m.hasMatch())
         return DeviceFolder() + m.captured(1);
     return QString();
+}
+
+QStringList UsbSerialDevices()
+{
+    QStringList names;
+    for (const char* kind : {"ttyUSB", "ttyACM"}) {
+        const QString prefix = QString::fromLatin1(kind);
+        QList<int> numbers;
+        const QStringList found = QDir(DeviceFolder()).entryList({prefix + QLatin1Char('*')}, QDir::System | QDir::Files);
+        for (const QString& name : found) {
+            bool ok = false;
+            const int n = name.mid(prefix.size()).toInt(&ok);
+            if (ok && !DevicePath(name).isEmpty())
+                numbers << n;
+        }
+        std::sort(numbers.begin(), numbers.end());
+        for (int n : numbers)
+            names << prefix + QString::number(n);
+    }
+    return names;
 }
 
 void SetDeviceFolder(const QString& folder)

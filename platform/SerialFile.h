@@ -5,10 +5,14 @@
 // by their name under /dev. No other text becomes a device path.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace SerialPorts {
 // The device path of a port name, or an empty text when the name is not a port.
 QString DevicePath(const QString& portName);
+// The USB serial devices present (ttyUSB…, ttyACM…), by their names under /dev, sorted
+// by kind and number.
+QStringList UsbSerialDevices();
 // Tests only: the folder in which the mapped device names are looked up ("/dev/" by
 // default). Only the folder changes; the names stay those of the mapping above.
 void SetDeviceFolder(const QString& folder);

@@ -290,11 +290,15 @@ private slots:
         QCOMPARE(frm_ayarlar->ZGorevler->Cell(6, 1), QStringLiteral("alt"));   // beyond the fields
         QCOMPARE(TaskTable[1][6], QStringLiteral("alt"));
         QCOMPARE(StudentBellLeadMs, 90000);
-        // A port name that is not in the list keeps the choice.
+        // A port name that is not in the list chooses no entry (nothing opens it) and is
+        // saved back as the file holds it.
         l[102] = QStringLiteral("LPT9");
         Fixture::WriteFile(SettingsPath(), Ansi(l));
         LoadSettings();
-        QCOMPARE(frm_ayarlar->cbx_usb_port->Text(), QStringLiteral("COM3"));
+        QCOMPARE(frm_ayarlar->cbx_usb_port->Text(), QString());
+        QCOMPARE(frm_ayarlar->UsbPortName(), QStringLiteral("LPT9"));
+        SaveSettings();
+        QCOMPARE(frm_ana->ayar_list->Item(102), QStringLiteral("LPT9"));
     }
 
     void shutdownTimeOnLoadAndSave()

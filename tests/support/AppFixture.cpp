@@ -114,8 +114,6 @@ QString DefaultProgramFolder()
         QFile::copy(sounds + name, dir + QStringLiteral("Muzik/") + name);
     QDir::setCurrent(dir);
     QFile::copy(SourceDir() + QStringLiteral("data/program/Ayarlar.vmq"), dir + QStringLiteral("Ayarlar.vmq"));
-    // The one control a file cannot reset: a port name not in the list keeps the choice.
-    frm_ayarlar->cbx_usb_port->setCurrentIndex(-1);
     LoadSettings();
     Dialogs::ClearHistory();
     return dir;
