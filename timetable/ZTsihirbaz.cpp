@@ -101,8 +101,7 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
     btn_iptal = new Button(QStringLiteral("İptal et"), this);
     btn_iptal->setGeometry(278, 492, 254, 32);
 
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setReadOnly(true);
+    RichEdit1 = new RichEdit(this);
     RichEdit1->setGeometry(544, 8, 504, 516);
 
     lbl_ack = new Label(this);
@@ -134,6 +133,7 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
 
 void Tfrm_zt_sihirbaz::FormCreate()
 {
+    RichEdit1->LoadFromFile(FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("sihirbaz.rtf")));
 }
 
 CheckBox* Tfrm_zt_sihirbaz::DayBox(int day) const

@@ -1,10 +1,10 @@
 #pragma once
 // The timetable wizard: fills whole weekday rows of the timetable from one formula.
+#include "foundation/RichEdit.h"
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 #include "timetable/WizardFormula.h"
 
-#include <QTextEdit>
 #include <QWidget>
 #include <array>
 
@@ -36,7 +36,7 @@ public:
     Button* btn_aktar;
     Button* btn_iptal;
     ListBox* ListBox1;          // the lessons of the formula
-    QTextEdit* RichEdit1;       // the help text
+    RichEdit* RichEdit1;        // the help text
     Label* lbl_ack;             // the demonstration's notes
     Timer* Timer1;              // the demonstration, 1000 ms; its Tag is the step number
 

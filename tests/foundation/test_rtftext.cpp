@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("ist_mars") << "ist_mars.rtf" << "İstiklal Marşı ve Saygı Duruşu";
         QTest::newRow("anonslar") << "anonslar.rtf" << "Öğretmen ve Öğrenci Anonsları";
         QTest::newRow("kapat") << "kapat.rtf" << "Bilgisayarı Otomatik Kapat";
+        QTest::newRow("sihirbaz") << "sihirbaz.rtf" << "Zaman Tablosu Doldurma Sihirbazı";
     }
     void theShippedHelpFilesRead()
     {
