@@ -28,9 +28,11 @@
 #include "timetable/UZtablosu.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -89,7 +91,6 @@ Tfrm_ana::Tfrm_ana()
     frm_ana = this;
     client = new QWidget(this);
     setCentralWidget(client);
-    resize(520, 430);
 
     Timer1 = new Timer(this, 1500, false);
     Timer2 = new Timer(this, 1500, false);
@@ -111,33 +112,60 @@ Tfrm_ana::Tfrm_ana()
     traymenu = new QMenu(this);
     com = new PowerBoardPort(this);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setMovable(false);
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    addToolBar(ToolBar1);
-    CreateToolBarButtons();
-
-    Tarih = new Label(client);
-    Tarih->setGeometry(8, 4, 120, 20);
-    Gun = new Label(client);
-    Gun->setGeometry(136, 4, 120, 20);
-    lbl_saat = new Label(client);
-    lbl_saat->setGeometry(264, 4, 248, 20);
-    lbl_saat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Image3 = new QLabel(client);
-    Image3->setGeometry(8, 28, 504, 65);
+    // The layout: the logo and the lesson strip at the top, the tool bar and the clock and
+    // date labels below them, the lesson list along the right edge.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Image5 = new QLabel(client);
+    Image5->setGeometry(4, 2, 96, 65);
+    Image5->setAlignment(Qt::AlignCenter);
+    Image5->setPixmap(TrayPicture().scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image3 = NewStripPicture();
+    Image3->setGeometry(103, 2, Strip::Width, Strip::Height);
     Image4 = new QLabel(client);
-    Image4->setGeometry(8, 28, 65, 65);
+    Image4->setGeometry(103, 2, 65, 65);
     Image4->setPixmap(TrayPicture().scaled(64, 64));
     Image4->hide();
     Label3 = new Label(QString::fromUtf8(BellOffLabel), client);
-    Label3->setGeometry(80, 28, 432, 65);
+    Label3->setGeometry(172, 2, 435, 65);
     Label3->setWordWrap(true);
     Label3->hide();
+
+    ToolBar1 = new QToolBar(client);
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setIconSize(QSize(20, 20));
+    CreateToolBarButtons();
+    const std::pair<ToolButton*, QStyle::StandardPixmap> images[] = {
+        {TB5, QStyle::SP_MediaVolume},        {TB1, QStyle::SP_FileDialogDetailedView},
+        {TB2, QStyle::SP_ComputerIcon},       {TB6, QStyle::SP_DialogApplyButton},
+        {TB3, QStyle::SP_FileDialogListView}, {TB8, QStyle::SP_MediaPlay},
+        {TB4, QStyle::SP_TitleBarMinButton},  {TB7, QStyle::SP_MediaSeekForward},
+    };
+    for (const auto& [button, image] : images)
+        button->setIcon(style()->standardIcon(image));
+
+    // The tool bar takes the width its buttons need; the lesson list stays to its right.
+    ToolBar1->setGeometry(0, 69, ToolBar1->sizeHint().width(), 48);
+    client->setFixedSize(std::max(792, ToolBar1->width() + 4 + 178), 146);
+
+    Tarih = new Label(client);
+    Tarih->setGeometry(6, 121, 100, 22);
+    Gun = new Label(client);
+    Gun->setGeometry(108, 121, 100, 22);
+    lbl_saat = new Label(client);
+    lbl_saat->setGeometry(210, 121, 150, 22);
     lbl_kalan_sure = new Label(client);
-    lbl_kalan_sure->setGeometry(8, 98, 504, 22);
+    lbl_kalan_sure->setGeometry(362, 121, 250, 22);
+    for (Label* label : {Tarih, Gun, lbl_saat, lbl_kalan_sure}) {
+        QFont font = label->font();
+        font.setPointSize(10);
+        font.setBold(true);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: navy"));
+    }
     Ders_List = new ListBox(client);
-    Ders_List->setGeometry(8, 124, 504, 240);
+    Ders_List->setGeometry(client->width() - 178, 0, 178, client->height());
     btn_zili_kapat = new Button(client);
     btn_zili_kapat->hide();
     omur = new ListBox(client);
@@ -152,6 +180,7 @@ Tfrm_ana::Tfrm_ana()
     alanZiliDurdur1 = new MenuItem(this);
     CreateBackupMenuItems();
 
+    SetUpStripAndList();
     BellPlayer = [](const QString& kind) { zilical(kind); };
 
     connect(btn_zili_kapat, &QPushButton::clicked, this, [this] { btn_zili_kapatClick(); });
@@ -745,4 +774,3 @@ void Tfrm_ana::MuzikGecikmesiTimer() {}
 void Tfrm_ana::alanZiliDurdur1Click() {}
 void Tfrm_ana::TB8Click() {}
 
-void DrawPeriodStrip(int, int, int) {}

@@ -3,13 +3,16 @@
 #include "platform/Controls.h"
 #include "platform/Timer.h"
 #include "platform/TrayIcon.h"
+#include "scheduler/PeriodStrip.h"
 #include "scheduler/SchedulerLogic.h"
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QStyle>
 #include <functional>
 
 class PowerBoardPort;
+class QPainter;
 class QToolBar;
 
 class Tfrm_ana : public QMainWindow {
@@ -31,6 +34,7 @@ public:
     PowerBoardPort* com;        // the USB power board's serial port
 
     QToolBar* ToolBar1;
+    QLabel* Image5;             // the logo
     QLabel* Image3;             // the lesson strip, 504 x 65
     QLabel* Image4;             // shown with Label3 while the bell system is off
     Label* Label3;
@@ -72,6 +76,10 @@ public:
     void TB8Click();
     void TB1Click();
     void Uygulama_Hata_kontrol(const QString& message);
+    // Paints line Index of Ders_List into Rect; the canvas comes prepared with the list's
+    // font and the toolkit's background for the line's state.
+    void zaman_DrawItem(QPainter& canvas, int index, const QRect& rect, QStyle::State state);
+    void Ders_ListClick();
 
     // Jobs of the status tick.
     void FollowPlaybackOutputs();
@@ -89,6 +97,7 @@ public:
     std::function<void(const QString& kind)> BellPlayer;
 
     QWidget* client;            // the client area; controls sit at their layout positions
+    Strip::Canvas StripCanvas;  // the lesson strip's picture and pen between drawings
 
     // The moment of the last get-ready code (ms since the epoch, -1 when none): the outputs
     // stay on from it until the bell plays.
@@ -109,9 +118,12 @@ private:
     bool EditingWindowShowing() const;
     bool AnyPlayerPlaying() const;
     bool settingsFailureReported = false;
+    void SetUpStripAndList();
+    QLabel* NewStripPicture();
 };
 
 extern Tfrm_ana* frm_ana;
 
-// Redraws the lesson strip of the main window.
+// Redraws the lesson strip of the main window; the numbers are taken in their one-byte
+// form (-1 is 255), as StripLessonNo keeps the lesson number.
 void DrawPeriodStrip(int lessonNo, int breakNo, int count);
