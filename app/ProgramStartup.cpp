@@ -6,6 +6,7 @@
 #include "music/tasi.h"
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/Fonts.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/SingleInstance.h"
@@ -125,6 +126,7 @@ int ProgramMain(int argc, char** argv)
 {
     // The title comes first, so that even the boxes of the checks carry it.
     Dialogs::SetApplicationTitle(GetProgramTitle());
+    DisplayPlatform::PreferX11UnderWayland();
     GuardedApplication app(argc, argv);
     Fonts::MapWindowsFamilies();
     QApplication::setApplicationName(QStringLiteral("Tarvenix"));

@@ -1,6 +1,7 @@
 #include "scheduler/UMinimum_Gorunum.h"
 #include "foundation/ProgramState.h"
 #include "music/UMuzik_List.h"
+#include "platform/Shell.h"
 #include "scheduler/AnaPencere.h"
 #include "scheduler/UProg_Hakkinda.h"
 #include "settings/UGenelAyarlar.h"
@@ -8,12 +9,10 @@
 #include "timetable/UZtablosu.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyle>
-#include <QUrl>
 #include <chrono>
 
 Tfrm_minimum* frm_minimum = nullptr;
@@ -175,7 +174,7 @@ void Tfrm_minimum::MzikListesi1Click()
 
 void Tfrm_minimum::Yardm1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramDir + QStringLiteral("yardim/sayfalar/ana_pencere.html")));
+    Shell::OpenDocument(ProgramDir + QStringLiteral("yardim/sayfalar/ana_pencere.html"));
 }
 
 void Tfrm_minimum::Zilprogramhakknda1Click()

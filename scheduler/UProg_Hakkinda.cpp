@@ -1,9 +1,9 @@
 #include "scheduler/UProg_Hakkinda.h"
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
+#include "platform/Shell.h"
 #include "sound/Mute.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
-#include <QUrl>
 
 Tfrm_hakkinda* frm_hakkinda = nullptr;
 
@@ -124,7 +123,7 @@ void Tfrm_hakkinda::FormShow()
 
 void Tfrm_hakkinda::Label6Click()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebPage)));
+    Shell::OpenDocument(QString::fromLatin1(MakerWebPage));
 }
 
 void Tfrm_hakkinda::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@ gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer
 libpulse-dev pulseaudio pulseaudio-utils
 sox faketime socat python3 python3-dbusmock dbus dbus-x11 xvfb xauth x11-apps imagemagick
 util-linux mount procps fonts-dejavu-core x11-utils xdotool
+fonts-liberation2 fonts-texgyre fonts-comfortaa fonts-cantarell openbox
 "
 missing=""
 for p in $PACKAGES; do
