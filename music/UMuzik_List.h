@@ -1,52 +1,131 @@
 #pragma once
-// The music list window: the break-music list (paths and display rows), the music player
-// MLP1, its volume and play order.
+// The music list window: the break-music list (paths, display rows, played marks), its
+// commands and files, the music player MLP1 with its buttons, volume and play order.
+#include "foundation/TextFile.h"
+#include "music/MusicList.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
+#include "platform/PaintedLabel.h"
 
+#include <QMenu>
 #include <QWidget>
+#include <random>
 
 class Tfrm_muzik_list : public QWidget {
     Q_OBJECT
 public:
     Tfrm_muzik_list();
 
+    Panel* Panel1;              // top bar
+    Button* BitBtn2;            // "Müzük Ekle"
+    Button* BitBtn3;            // "Tümünü Sil"
+    Button* BitBtn4;            // "Seçilenleri Sil"
+    Panel* Panel2;
     ListBox* ListBox1;          // display rows
     ListBox* ListBox2;          // full paths (hidden)
-    MediaPlayer* MLP1;          // break music
-    CheckBox* MuzikDurdur;      // hidden hold box: ticked = no automatic continuation
-    Button* Sp3;                // stop (keeps the track and position for a resume)
-    TrackBar* tb_muzik_sesi;    // music volume 0..65535
+    Button* SP1;                // play
+    Button* Sp2;                // pause
+    Button* Sp3;                // stop: reopens the track at its start and holds the music
+    Button* Sp4;                // previous
+    Button* Sp5;                // next
     RadioButton* rb_sirali;     // "Sıralı Çal"
     RadioButton* rb_karisik;    // "Karışık Çal"
+    CheckBox* MuzikDurdur;      // hidden hold box: ticked = no automatic continuation
+    PaintedLabel* lbl_ilerleme; // the position bar
+    Button* BitBtn1;            // the bar's knob (disabled); its left shows the position
+    Label* Label5;              // caption of the volume bar
+    TrackBar* tb_muzik_sesi;    // music volume 0..65535
     Label* Label6;              // the music volume in percent
+    MediaPlayer* MLP1;          // break music
+    QLabel* Image1;             // hidden: the play button's lit picture
+    QLabel* Image2;             // hidden: its normal picture
+    QMenu* PopupMenu1;
+    MenuItem* TmnSil1;          // clear all
+    MenuItem* Seiliparalarisil1;// delete selected
+    MenuItem* Adndeitir1;       // rename the selected file
+    MenuItem* ListeYkle1;       // load a list
+    MenuItem* Yenimzikekle1;    // add music files
+    MenuItem* ListeyiKaydet1;   // save the list
+    MenuItem* ptalEt1;          // "İptal Et": closes the menu
+    Dialogs::FileDialog* OpenDialog1;
+    Dialogs::FileDialog* SaveDialog1;
 
+    // The nine characters a new file name may not hold (filled at creation).
+    QString ForbiddenNameChars;
+    // The encoding the list files are written in: that of the list file last read, when it
+    // began with a byte-order mark, else Windows-1254.
+    TextEncoding ListEncoding = TextEncoding::Ansi;
+    // The generator of the shuffled order, seeded once at creation.
+    std::mt19937 Random;
+    int RandomBelow(int bound);
+    bool PlayButtonLit = false;
+    bool SeekDragging = false;
+
+    // Creation, close.
     void FormCreate();
+    void FormClose();
+
+    // The list (UMuzik_List.cpp). ListBox2 holds the paths, ListBox1 the rows, TrackStates
+    // one played mark per entry, all kept in step by index.
+    // Replaces the whole list (the settings reader): rows "k. " and the file name, every
+    // entry unplayed.
+    void ReplaceMusicList(const QStringList& paths);
+    void RemoveMusicEntry(int i);
+    void AppendEntry(const QString& path, const QString& row);
+    void AddMusicFile(const QString& path);
+    void AppendMusicListFile(const QString& fileName);
+    // Every row anew in the full form of MusicRowText.
+    void RebuildMusicDisplayList();
+    // The program's own copy ProgramDir + "Liste.Jov".
+    void SaveOwnMusicList();
+    void TmnSil1Click();
+    void Seiliparalarisil1Click();
+    void Adndeitir1Click();
+    void ListeYkle1Click();
+    void Yenimzikekle1Click();
+    void ListeyiKaydet1Click();
+
+    // The player (UMuzik_List_Player.cpp).
+    void PlayMusicAt(int index, qint64 startPos);
+    void PlaySelectedMusic();
+    void SP1Click();
+    void Sp2Click();
     void Sp3Click();
+    void Sp4Click();
+    void Sp5Click();
+    void ListBox1DblClick();
+    void MLP1Notify();
     void tb_muzik_sesiChange();
     void rb_siraliClick();
     void rb_karisikClick();
     void SavePlayOrder();
+    // The seek on the bar: x in the bar's coordinates; leftHeld: the left button alone.
+    void FormMouseMove(bool leftHeld, int x, int y);
+    bool SetPlayButtonGlyph(Button* button, const QString& mode);
+    // A lesson runs with the bell system on.
+    bool LessonGuard() const;
+    // During a lesson asks whether to listen; true when the answer was No (music refused).
+    bool ConfirmListenDuringLesson();
+    // During a lesson refuses music with a message; true when refused.
+    bool RefuseMusicDuringLesson();
+    // The bar emptied (white over its width).
+    void ClearPositionBar(int right);
 
-    // The music list: ListBox2 holds the paths, ListBox1 the display rows, TrackStates one
-    // played mark per entry, all kept in step by index.
-    // Replaces the whole list (the settings reader): rows "k. " and the file name, every
-    // entry unplayed.
-    void ReplaceMusicList(const QStringList& paths);
-    // Removes entry i: its path, its row and its played mark.
-    void RemoveMusicEntry(int i);
-    // Every row anew in the full form of MusicRowText.
-    void RebuildMusicDisplayList();
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MarkStartFailure();
+    // Starts from CurrentMusicIndex, on an error the next entry, one attempt per entry;
+    // true when a start raised nothing.
+    bool PlayWithRetries(qint64 startPos);
+    void AdvanceIndex();
+    void SelectRow(int i);
 };
 
 extern Tfrm_muzik_list* frm_muzik_list;
 
 // True: break music in list order; false: shuffled. Set by SavePlayOrder.
 extern bool SequentialPlay;
-
-// The display row of an entry at 1-based position n in its full form: n, ". ", the first
-// character of the trimmed path upper-cased (ASCII letters only), ": ", and the file name
-// (after the last "\" or "/", the whole path without one) through TurkishCase mode "I".
-QString MusicRowText(int n, const QString& path);
-// The file name of a path: after its last "\" or "/", the whole path without one.
-QString MusicFileName(const QString& path);

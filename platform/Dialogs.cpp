@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextStream>
@@ -129,13 +131,19 @@ QString ApplicationTitle()
 }
 
 namespace {
-// "A (*.a)|*.a|B (*.b)|*.b" -> "A (*.a);;B (*.b)": Qt takes the patterns from the descriptions.
+// "A (*.a)|*.a|B|*.b;*.c" -> "A (*.a);;B (*.b *.c)": Qt takes the patterns from the
+// descriptions, so a description without its patterns in brackets gets them.
 QString QtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList descriptions;
-    for (int i = 0; i < parts.size(); i += 2)
-        descriptions << parts.at(i);
+    for (int i = 0; i < parts.size(); i += 2) {
+        QString d = parts.at(i);
+        if (!d.trimmed().endsWith(QLatin1Char(')')) && i + 1 < parts.size())
+            d += QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '))
+                + QLatin1Char(')');
+        descriptions << d;
+    }
     return descriptions.join(QStringLiteral(";;"));
 }
 
@@ -150,7 +158,7 @@ QString WithDefaultExtension(const QString& path, const QString& extension)
 }
 
 QString FileName(bool save, const QString& caption, const QString& folder, const QString& filter,
-                 const QString& extension)
+                 const QString& extension, QFileDialog::Options options = {})
 {
     // An existing file chosen to be opened is taken as it is.
     const auto chosen = [save, &extension](const QString& path) {
@@ -164,6 +172,7 @@ QString FileName(bool save, const QString& caption, const QString& folder, const
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(extension);
+    dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return chosen(dialog.selectedFiles().first());
@@ -180,6 +189,52 @@ QString SaveFileName(const QString& caption, const QString& folder, const QStrin
                      const QString& defaultExtension)
 {
     return FileName(true, caption, folder, filter, defaultExtension);
+}
+
+namespace {
+std::function<std::optional<QString>(const QString&, const QString&, const QString&)> inputScript;
+}
+
+bool FileDialog::Execute()
+{
+    QStringList chosen;
+    if (MultiSelect && !Save) {
+        if (fileScript)
+            chosen = fileScript(Title).split(QLatin1Char('\n'));
+        else if (!AutoAnswer())
+            chosen = QFileDialog::getOpenFileNames(nullptr, Title, InitialDir, QtFilter(Filter));
+    } else {
+        chosen << Dialogs::FileName(Save, Title, InitialDir, Filter, DefaultExt, QFileDialog::DontConfirmOverwrite);
+    }
+    chosen.removeAll(QString());
+    if (chosen.isEmpty())
+        return false;
+    Files = chosen;
+    FileName = chosen.first();
+    return true;
+}
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    if (inputScript) {
+        const std::optional<QString> answer = inputScript(caption, prompt, value);
+        if (!answer)
+            return false;
+        value = *answer;
+        return true;
+    }
+    if (AutoAnswer())
+        return false;
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+void SetInputScript(std::function<std::optional<QString>(const QString&, const QString&, const QString&)> s)
+{
+    inputScript = std::move(s);
 }
 
 std::function<int(const Request&)> SetScript(std::function<int(const Request&)> s)

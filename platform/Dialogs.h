@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace Dialogs {
 enum Icon { NoIcon, Information, Warning, Question, Critical };
@@ -37,6 +38,26 @@ QString OpenFileName(const QString& caption, const QString& folder, const QStrin
                      const QString& defaultExtension = QString());
 QString SaveFileName(const QString& caption, const QString& folder, const QString& filter,
                      const QString& defaultExtension = QString());
+
+// The toolkit's file dialog component. Filter in the "text|patterns|text|patterns" form,
+// patterns separated by ";". Execute shows it and fills FileName (the first file) and
+// Files; false when cancelled. A name chosen without an extension gets DefaultExt.
+// Tests answer it through the file script (several files separated by line feeds).
+struct FileDialog {
+    QString Filter, InitialDir, Title, DefaultExt;
+    bool MultiSelect = false;
+    bool Save = false;
+    QString FileName;
+    QStringList Files;
+    bool Execute();
+};
+
+// The toolkit's input box: offers value for editing; false when cancelled.
+bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+// Test control: answers input boxes (nullopt = cancelled).
+void SetInputScript(std::function<std::optional<QString>(const QString& caption, const QString& prompt,
+                                                         const QString& value)>
+                        script);
 
 // Test control: a script answers every box (and file dialog, through fileScript);
 // every box is recorded. SetScript returns the script it replaces.

@@ -357,6 +357,14 @@ void Tfrm_ana::FormClose()
     }
     try {
         UpdateAutoStart();
+    } catch (...) {
+    }
+    try {
+        if (frm_muzik_list)
+            frm_muzik_list->SaveOwnMusicList();
+    } catch (...) {
+    }
+    try {
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         MListTimer->setEnabled(false);
@@ -439,9 +447,11 @@ void Tfrm_ana::Timer1Timer()
             TB8->click();
     }
 
-    // 7. A break has begun: break music may start.
+    // 7. A break has begun: break music may start once the music delay has passed (the
+    // delay timer's first firing grants it).
     if (!frm_muzik_list->MuzikDurdur->isChecked() && ShowBreakNumber() > 0 && !MuzikGecikmesi->Enabled()) {
-        MuzikGecikmesi->Tag = 1;
+        MuzikGecikmesi->Tag = 0;
+        MuzikGecikmesi->setInterval(MusicDelayInterval);
         MListTimer->setEnabled(true);
         MuzikGecikmesi->setEnabled(true);
     }
@@ -769,8 +779,5 @@ void Tfrm_ana::btn_zili_kapatClick()
         frm_ayarlar->z_Timer1->setEnabled(false);
 }
 
-void Tfrm_ana::MListTimerTimer() {}
-void Tfrm_ana::MuzikGecikmesiTimer() {}
 void Tfrm_ana::alanZiliDurdur1Click() {}
-void Tfrm_ana::TB8Click() {}
 

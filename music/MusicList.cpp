@@ -1,0 +1,157 @@
+#include "music/MusicList.h"
+#include "foundation/Procedureler.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString MusicFileName(const QString& path)
+{
+    for (int i = path.size() - 1; i >= 0; --i)
+        if (path.at(i) == QLatin1Char('\\') || path.at(i) == QLatin1Char('/'))
+            return path.mid(i + 1);
+    return path;
+}
+
+namespace {
+QString FullRow(int n, const QString& drive, const QString& path)
+{
+    return QString::number(n) + QStringLiteral(". ") + drive + QStringLiteral(": ")
+        + TurkishCase(MusicFileName(path), QStringLiteral("I"));
+}
+} // namespace
+
+QString MusicRowText(int n, const QString& path)
+{
+    const QString trimmed = path.trimmed();
+    QString d;
+    if (!trimmed.isEmpty()) {
+        const QChar c = trimmed.at(0);
+        d = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QString(QChar(c.unicode() - 'a' + 'A')) : QString(c);
+    }
+    return FullRow(n, d, path);
+}
+
+QString MusicRowTextTurkish(int n, const QString& path)
+{
+    return FullRow(n, TurkishCase(path.left(1), QStringLiteral("B")), path);
+}
+
+QString NamedRowText(int n, const QString& path)
+{
+    return PlainRowText(n, TurkishCase(MusicFileName(path), QStringLiteral("I")));
+}
+
+QString PlainRowText(int n, const QString& name)
+{
+    return QString::number(n) + QStringLiteral(". ") + name;
+}
+
+bool MusicFileExists(const QString& path)
+{
+    const QString trimmed = path.trimmed();
+    return !trimmed.isEmpty() && QFileInfo(trimmed).isFile();
+}
+
+QStringList ReadMusicListFile(const QString& fileName, TextEncoding* encoding)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    const TextFileContent content = DecodeTextFile(file.readAll());
+    if (encoding)
+        *encoding = content.encoding;
+    return content.lines;
+}
+
+void WriteMusicListFile(const QString& fileName, const QStringList& paths, TextEncoding encoding)
+{
+    ReplaceFile(fileName, EncodeTextFile(paths, encoding));
+}
+
+RenameParts SplitForRename(const QString& path)
+{
+    RenameParts parts;
+    QString name = path.trimmed();
+    SplitPathName(path.trimmed(), parts.folder, name);
+    name = name.trimmed();
+    parts.ending = name.right(4);
+    parts.base = TurkishCase(name.left(std::max<int>(0, name.size() - 4)).trimmed(), QStringLiteral("I"));
+    return parts;
+}
+
+QString ForbiddenNameCharacters()
+{
+    return QStringLiteral("/\\*?<>|\":");
+}
+
+bool HasForbiddenCharacter(const QString& name, const QString& forbidden)
+{
+    for (const QChar c : forbidden)
+        if (name.contains(c))
+            return true;
+    return false;
+}
+
+QString ForbiddenNameText()
+{
+    return QStringLiteral("Bir dosya adında  / \\ \" ? * < > | : karakterleri bulunamaz.");
+}
+
+QString MillisecondsToMinSecText(qint64 ms)
+{
+    if (ms < 0)
+        ms = 0;
+    const quint8 minutes = quint8(ms / 60000);
+    const quint8 seconds = quint8((ms % 60000) / 1000);
+    const auto two = [](quint8 v) { return (v < 10 ? QStringLiteral("0") : QString()) + QString::number(v); };
+    return two(minutes) + QLatin1Char(':') + two(seconds);
+}
+
+PositionBarFigures PositionBarOf(qint64 length, qint64 position)
+{
+    PositionBarFigures f;
+    if (length <= 0)
+        return f;
+    f.valid = true;
+    f.caption = QStringLiteral("Müzik Listesi,   Kalan süre...: ") + MillisecondsToMinSecText(length - position);
+    f.knobLeft = int(position * 250 / length);
+    f.percent = int(position * 100 / length);
+    f.percentText = QString::number(f.percent) + QStringLiteral("%  ");
+    return f;
+}
+
+bool AllPlayed(const std::vector<ParDur>& states)
+{
+    for (const ParDur& s : states)
+        if (!s.Caldimi)
+            return false;
+    return true;
+}
+
+void ClearPlayed(std::vector<ParDur>& states)
+{
+    for (ParDur& s : states)
+        s.Caldimi = false;
+}
+
+int DrawUntilUnplayed(const std::vector<ParDur>& states, int count, const std::function<int(int)>& draw, int limit)
+{
+    int index = 0;
+    for (int k = 0; k < limit; ++k) {
+        index = draw(count);
+        if (index < 0 || index >= int(states.size()) || !states[index].Caldimi)
+            break;
+    }
+    return index;
+}
+
+QString MarkUnplayable(const QString& row)
+{
+    return IsMarkedUnplayable(row) ? row : QStringLiteral("*") + row + QLatin1String(UnplayableSuffix);
+}
+
+bool IsMarkedUnplayable(const QString& row)
+{
+    return row.startsWith(QLatin1Char('*'));
+}
