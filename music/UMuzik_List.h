@@ -111,6 +111,8 @@ public:
     bool RefuseMusicDuringLesson();
     // The bar emptied (white over its width).
     void ClearPositionBar(int right);
+    // The bar white, then yellow up to right with a blue stripe in its middle.
+    void PaintPositionBar(int right);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -73,6 +73,15 @@ void Tfrm_muzik_list::ClearPositionBar(int right)
     lbl_ilerleme->Rectangle(0, 0, right, 16);
 }
 
+void Tfrm_muzik_list::PaintPositionBar(int right)
+{
+    ClearPositionBar(258);
+    lbl_ilerleme->BrushColor = Qt::yellow;
+    lbl_ilerleme->Rectangle(0, 0, right, 16);
+    lbl_ilerleme->BrushColor = Qt::blue;
+    lbl_ilerleme->Rectangle(0, 6, right, 10);
+}
+
 void Tfrm_muzik_list::PlayMusicAt(int, qint64 startPos)
 {
     const int n = ListBox1->Count();
@@ -315,13 +324,7 @@ void Tfrm_muzik_list::FormMouseMove(bool leftHeld, int x, int y)
         if (ConfirmListenDuringLesson())
             return;
         SeekDragging = true;
-        const int knob = BitBtn1->x();
-        lbl_ilerleme->BrushColor = Qt::white;
-        lbl_ilerleme->Rectangle(0, 0, 258, 16);
-        lbl_ilerleme->BrushColor = Qt::yellow;
-        lbl_ilerleme->Rectangle(0, 0, knob + 5, 16);
-        lbl_ilerleme->BrushColor = Qt::blue;
-        lbl_ilerleme->Rectangle(0, 6, knob + 5, 10);
+        PaintPositionBar(BitBtn1->x() + 5);
         setWindowTitle(QStringLiteral("Aranıyor... X: ") + QString::number(x));
         BitBtn1->move(qBound(1, x, 250), BitBtn1->y());
         return;

@@ -66,12 +66,7 @@ void Tfrm_ana::MListTimerTimer()
         }
         m->setWindowTitle(f.caption);
         m->BitBtn1->move(f.knobLeft, m->BitBtn1->y());
-        bar->BrushColor = Qt::white;
-        bar->Rectangle(0, 0, 258, 16);
-        bar->BrushColor = Qt::yellow;
-        bar->Rectangle(0, 0, f.knobLeft + 7, 16);
-        bar->BrushColor = Qt::blue;
-        bar->Rectangle(0, 6, f.knobLeft + 7, 10);
+        m->PaintPositionBar(f.knobLeft + 7);
         bar->BrushColor = Qt::white;
         bar->TextOut(259, 3, f.percentText);
         bar->BrushColor = Qt::blue;

@@ -480,6 +480,34 @@ private slots:
             QCOMPARE(frm_ana->TB8->text(), QStringLiteral("Müzik Yayınını Durdur  "));
     }
 
+    // Dragging the knob and letting go seeks to (L div 250) x X; without an open track the
+    // seek shows its message and puts the knob back.
+    void seek()
+    {
+        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(0)] = 100000;
+        m->PlayMusicAt(0, 0);
+        m->FormMouseMove(true, 300, 4);
+        QVERIFY(m->SeekDragging);
+        QCOMPARE(m->BitBtn1->x(), 250);
+        QCOMPARE(m->windowTitle(), QStringLiteral("Aranıyor... X: 300"));
+        m->FormMouseMove(true, 120, 4);
+        m->FormMouseMove(false, 120, 4);
+        QVERIFY(!m->SeekDragging);
+        QCOMPARE(player()->position, qint64(400 * 120));
+        QVERIFY(m->MLP1->Playing() && MusicPlaying);
+        QCOMPARE(m->windowTitle(), QStringLiteral("Değil X: 120 Y: 4"));
+        ScriptedMediaBackend::Lengths().remove(m->ListBox2->Item(0));
+
+        m->MLP1->Close();
+        m->FormMouseMove(true, 50, 4);
+        m->FormMouseMove(false, 50, 4);
+        QCOMPARE(Dialogs::History().size(), 1);
+        QCOMPARE(Dialogs::History().first().text,
+                 QStringLiteral("Bu işlemi yapmadan önce müzik listesinden bir dosya seçin.                    "));
+        QCOMPARE(Dialogs::History().first().caption, QStringLiteral("Uyarı..."));
+        QCOMPARE(m->BitBtn1->x(), 3);
+    }
+
     void musicDelayTick()
     {
         frm_ayarlar->chk_TeMuzikCal->setChecked(true);
