@@ -1,7 +1,7 @@
 // The music list window's list and its commands over real files in a temporary program
 // folder: the load at creation, the list commands with their dialogs and texts, the rename,
 // and the program's own copy written at the closes.
-#include "foundation/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "music/UMuzik_List.h"
 #include "platform/Beep.h"
