@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -173,6 +174,46 @@ void ListBox::setItems(const QStringList& lines)
 {
     clear();
     addItems(lines);
+}
+
+void FileListBox::setDirectory(const QString& folder)
+{
+    directory = folder;
+    Update();
+}
+
+void FileListBox::setMask(const QString& m)
+{
+    mask = m;
+    Update();
+}
+
+void FileListBox::Update()
+{
+    const QString selected = ItemIndex() >= 0 ? Item(ItemIndex()) : QString();
+    QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns)
+        p = p.trimmed();
+    QStringList names;
+    if (!directory.isEmpty()) {
+        QDir dir(directory);
+        dir.setNameFilters(patterns);
+        names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    }
+    setItems(names);
+    if (!selected.isEmpty())
+        setItemIndex(names.indexOf(selected));
+}
+
+QString FileListBox::FileName() const
+{
+    const int i = ItemIndex();
+    if (i < 0 || i >= Count())
+        return QString();
+    QString folder = directory;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + Item(i);
 }
 
 void CheckListBox::Add(const QString& text, bool checked)

@@ -147,6 +147,24 @@ public:
     int Tag = 0;
 };
 
+// The file list box of a folder: its entries are the names of the files that match the
+// mask (patterns separated by ";", letter case ignored), ordered by name; FileName is the
+// full path of the selected entry, empty when none is selected.
+class FileListBox : public ListBox {
+    Q_OBJECT
+public:
+    using ListBox::ListBox;
+    QString Directory() const { return directory; }
+    void setDirectory(const QString& folder);   // and reads it
+    void setMask(const QString& mask);           // and reads the folder again
+    void Update();                               // reads the folder again; keeps the selection by name
+    QString FileName() const;
+
+private:
+    QString directory;
+    QString mask = QStringLiteral("*.*");
+};
+
 // List box whose items carry a tick. Setting a tick runs no handler.
 class CheckListBox : public QListWidget {
     Q_OBJECT

@@ -1,12 +1,18 @@
 #pragma once
-// The melodies window: the nine bell sounds (path, play time, volume, enable box), the
-// automatic-shutdown options, the reading-hour lessons and the bell player MP1.
+// The melodies window: the nine bell sounds (path, play time, volume, enable box) on its
+// pages, the automatic-shutdown options, the reading-hour lessons, the melody library and
+// the bell player MP1.
 #include "platform/Controls.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
 
+#include <QGroupBox>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
+
+class RichEdit;
 
 class Tfrm_melodiler : public QWidget {
     Q_OBJECT
@@ -54,16 +60,60 @@ public:
     Label* Label34;
 
     CheckListBox* okuma_saati;  // reading-hour lessons "[1.ders]" .. "[14.ders]"
+
+    // Pages: 0 entry and exit melodies, 1 announcements, 2 automatic shutdown, 3 help.
+    QTabWidget* Page;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4;
+
+    // The melody library on the left.
+    Panel* Panel3;              // "  Melodi Listesi"
+    Button* BitBtn1;            // "Listeye Yeni Melodi Ekle"
+    ToolButton* sb_dinle;       // "Melodiyi  Dinle", disabled until a melody is selected
+    ToolButton* SpeedButton4;   // "Durdur"
     QTreeWidget* TreeView1;     // the melody tree
+    Button* BitBtn2;            // "Simgesini kaldır", hidden until a new melody is shown
+    FileListBox* MelodiListesi; // hidden: the library folder's files
+    QMenu* PopupMenu1;          // the tree's and the folder list's menu
+    MenuItem* Melodiyial1;      // "Melodiyi çal"
+    QMenu* ZilSesiMenu;         // "Bu Melodiyi zil sesi olarak belirle"
+    MenuItem *Girimelodisiyap1, *retmenGiriMelodisiYap1, *Derstenkmelodisiyap1, *retmenAnonsuolarakbelirle1,
+        *renciAnanonsuyap1, *KitapOkuma1, *stikllMarmeledisiyap1, *SaygDuruumelodisiyap1, *Alarmmelodisiyap1;
+    MenuItem* Melodiifrele1;    // "Melodi Şifrele"
+    MenuItem* SeiliMelodiyiSil1; // "Seçili Melodiyi Sil"
+
+    // Page 0 and 1 extras.
+    Button* saygi_durusu;       // moment of silence, then the anthem
+    ToolButton* SpeedButton3;   // the anthem alone
+    ToolButton* sb8;            // "Çalan Melodiyi Durdur" (page 0)
+    ToolButton* SpeedButton2;   // "Çalan Melodiyi Durdur" (page 1)
+    Label* Label25;             // the notice about the assembly bells
+    Label* Label26;             // link to the general settings
+    QGroupBox* GB2;             // hidden " Bilgilendirme "
+    Label* bilgi;
+    // Help page.
+    ToolButton *Sb20, *sb21, *sb22, *sb23;
+    RichEdit* RichEdit1;
+
+    Panel* Panel4;              // "Melodi Ayarları "
+    Label* Label5;              // how to add melodies
+    Label* Label7;              // link to more melodies
+    Panel* Panel1;              // the selected melody's path
     MediaPlayer* MP1;           // bells, announcements, previews
     ListBox* DeletefileList;    // hidden: files of the decoded-melody folder
     Panel* Panel9;              // clock and remaining time, written by the status tick
-    Button* BitBtn4;            // save and close
+    Button* BitBtn4;            // " &Kaydet ve Kapat    "
     Timer* Timer1;              // 3000 ms while shown: restores the volume-reset option
+    Timer* ans;                 // the announcement sequencer
+
+    bool MelodiesCloseAllowed = false;   // set only by "Kaydet ve Kapat"
 
     void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose(bool& allowed);
     void UpdateMelodyControlStates();
     void ResetMelodyWindowState();
+    void ShowSelectMelodyWarning();
     void SE100Change();
     void T100Change();
     void T200Change();
@@ -81,7 +131,29 @@ public:
     void chk_ktp_anonsClick();
     void chk_Bil_kapatClick();
     void chk_otomatik_kapatClick();
+    // The select family: the selected library file becomes the kind's melody.
+    void btn_ogr_zili_secClick();
+    void btn_ogrt_zili_secClick();
+    void btn_cikis_zili_secClick();
+    void btn_ist_marsi_secClick();
+    void btn_saygi_durusu_secClick();
+    void btn_alarm_secClick();
+    void btn_ogr_anonsu_secClick();
+    void btn_ogrt_anonsu_secClick();
+    void btn_kitap_okuma_anonsu_secClick();
+    void sb23Click(ToolButton* button);   // the help page's four buttons
     void BitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SelectMelody(const QString& questionPrefix, Edit* pathBox);
+    // The automatic-shutdown page's controls.
+    void CreateShutdownPage(QWidget* page);
 };
 
 extern Tfrm_melodiler* frm_melodiler;

@@ -1,0 +1,235 @@
+// The melodies window: the select and assign families, the volume bars on the real sound
+// server, the way the window is created, shown and closed.
+#include "foundation/ProgramFolder.h"
+#include "foundation/ProgramState.h"
+#include "foundation/RichEdit.h"
+#include "foundation/TextFile.h"
+#include "platform/Dialogs.h"
+#include "scheduler/AnaPencere.h"
+#include "sound/UMelodiler.h"
+#include "support/AppFixture.h"
+#include "support/SoundServer.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+const QString SelectWarning =
+    QStringLiteral("<----- Lütfen, yandaki melodi listesinden bir melodi seçiniz.                  ");
+
+int answer = Dialogs::AnswerYes;
+int Scripted(const Dialogs::Request& r)
+{
+    return r.buttons == Dialogs::YesNo ? answer : int(Dialogs::AnswerOk);
+}
+
+struct Kind {
+    Button* select;
+    Edit* path;
+    MenuItem* item;
+    int page;
+    QString prefix;
+};
+QList<Kind> Kinds()
+{
+    Tfrm_melodiler* m = frm_melodiler;
+    return {
+        {m->btn_ogr_zili_sec, m->txt_ogr_zili, m->Girimelodisiyap1, 0, "Öğrenci giriş melodisini [ "},
+        {m->btn_ogrt_zili_sec, m->txt_ogrt_zili, m->retmenGiriMelodisiYap1, 0, "Öğretmen giriş melodisini [ "},
+        {m->btn_cikis_zili_sec, m->txt_cikis_zili, m->Derstenkmelodisiyap1, 0, "Dersten çıkış melodisini [ "},
+        {m->btn_ist_marsi_sec, m->txt_ist_marsi, m->stikllMarmeledisiyap1, 0, "İstklâl Marşı melodisini [ "},
+        {m->btn_saygi_durusu_sec, m->txt_saygi_durusu, m->SaygDuruumelodisiyap1, 0, "Saygı Duruşu melodisini [ "},
+        {m->btn_alarm_sec, m->txt_alarm_sesi, m->Alarmmelodisiyap1, 0, "Alarm sesini [ "},
+        {m->btn_ogr_anonsu_sec, m->txt_Ogr_anonsu, m->renciAnanonsuyap1, 1, "Öğrenci anonsunu [ "},
+        {m->btn_ogrt_anonsu_sec, m->txt_Ogrt_anonsu, m->retmenAnonsuolarakbelirle1, 1, "Öğretmen anonsunu [ "},
+        {m->btn_kitap_okuma_anonsu_sec, m->txt_kitap_anonsu, m->KitapOkuma1, 1, "Kitap Okuma anonsunu [ "},
+    };
+}
+} // namespace
+
+class TestMelodiesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Fixture::EnsureWindows();
+        Dialogs::SetScript(Scripted);
+    }
+
+    void init()
+    {
+        answer = Dialogs::AnswerYes;
+        Dialogs::ClearHistory();
+    }
+
+    void selectWithoutAMelodyWarns()
+    {
+        frm_melodiler->MelodiListesi->Update();
+        frm_melodiler->MelodiListesi->setItemIndex(-1);
+        for (const Kind& k : Kinds()) {
+            k.path->setText(QStringLiteral("/eski.wav"));
+            Dialogs::ClearHistory();
+            k.select->click();
+            k.item->trigger();
+            QCOMPARE(Dialogs::History().size(), 2);
+            for (const Dialogs::Request& r : Dialogs::History()) {
+                QCOMPARE(r.text, SelectWarning);
+                QCOMPARE(r.caption, QStringLiteral(" Uyarı..."));
+                QCOMPARE(r.icon, Dialogs::Warning);
+            }
+            QCOMPARE(k.path->text(), QStringLiteral("/eski.wav"));
+        }
+    }
+
+    void selectAndAssignAsk()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        const QString library = ProgramFile(QStringLiteral("Muzik"));
+        Fixture::WriteFile(library + QStringLiteral("/zil.wav"), "RIFF");
+        Fixture::WriteFile(library + QStringLiteral("/okul.txt"), "not a melody");
+        m->MelodiListesi->Update();
+        QCOMPARE(m->MelodiListesi->Items(), QStringList{"zil.wav"});   // the mask
+        m->MelodiListesi->setItemIndex(0);
+        const QString file = library + QStringLiteral("/zil.wav");
+        QCOMPARE(m->MelodiListesi->FileName(), file);
+        for (const Kind& k : Kinds()) {
+            k.path->setText(QStringLiteral("/eski.wav"));
+            answer = Dialogs::AnswerNo;
+            Dialogs::ClearHistory();
+            m->Page->setCurrentIndex(k.page == 0 ? 1 : 0);
+            k.item->trigger();
+            QCOMPARE(m->Page->currentIndex(), k.page);
+            QCOMPARE(Dialogs::History().size(), 1);
+            QCOMPARE(Dialogs::History().first().text,
+                     k.prefix + file + QStringLiteral(" ] olarak değiştirmek istiyormusunuz?"));
+            QCOMPARE(Dialogs::History().first().buttons, Dialogs::YesNo);
+            QCOMPARE(k.path->text(), QStringLiteral("/eski.wav"));
+            answer = Dialogs::AnswerYes;
+            k.select->click();
+            QCOMPARE(k.path->text(), file);
+        }
+        // A disabled select button still runs for the assign item (a click in code).
+        m->chk_ist_marsi_cal->setChecked(false);
+        QVERIFY(!m->btn_ist_marsi_sec->isEnabled());
+        m->txt_ist_marsi->clear();
+        m->stikllMarmeledisiyap1->trigger();
+        QCOMPARE(m->txt_ist_marsi->text(), file);
+        m->chk_ist_marsi_cal->setChecked(true);
+        m->MelodiListesi->setItemIndex(-1);
+    }
+
+    void volumeBarsSetTheSinkVolume()
+    {
+        if (!SoundServer::Runs())
+            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
+        const bool wasBlocked = VolumeChangesBlocked;
+        VolumeChangesBlocked = false;
+        const std::pair<TrackBar*, Label*> bars[] = {{frm_melodiler->T300, frm_melodiler->L3},
+                                                     {frm_melodiler->T1100, frm_melodiler->L17}};
+        for (const auto& [bar, label] : bars) {
+            SoundServer::SetSinkMuted(true);
+            bar->setPosition(0);
+            bar->setPosition(32767);
+            QCOMPARE(label->text(), QStringLiteral("%49"));
+            QVERIFY(!SoundServer::SinkMuted());
+            for (int v : SoundServer::SinkVolumes())
+                QCOMPARE(v, 32767);
+            bar->setPosition(65535);
+            QCOMPARE(label->text(), QStringLiteral("%100"));
+            for (int v : SoundServer::SinkVolumes())
+                QCOMPARE(v, 65535);
+            bar->setPosition(0);
+            QCOMPARE(label->text(), QStringLiteral("%0"));
+            QVERIFY(SoundServer::SinkMuted());
+        }
+        VolumeChangesBlocked = wasBlocked;
+    }
+
+    void closesOnlyThroughKaydetVeKapat()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        frm_ana->TB5->setDown(true);
+        m->show();
+        QVERIFY(m->Timer1->Enabled());
+        MelodiesWindowOpen = true;
+        ShutdownLaunched = true;
+        QVERIFY(!m->close());
+        QVERIFY(m->isVisible());
+        QCOMPARE(Dialogs::History().last().text, QStringLiteral("Sağ Alt Köşedeki Kaydet ve Kapat Butonunu Kullanınız."));
+        QCOMPARE(Dialogs::History().last().caption, QString());
+        // The reset has run all the same.
+        QVERIFY(!MelodiesWindowOpen && !frm_ana->TB5->Down() && !m->Timer1->Enabled() && !ShutdownLaunched);
+
+        QFile::remove(ProgramDir + QStringLiteral("Ayarlar.vmq"));
+        m->txt_alarm_sesi->setText(QStringLiteral("/yeni/alarm.wav"));
+        m->BitBtn4->click();
+        QVERIFY(!m->isVisible());
+        QVERIFY(!m->MelodiesCloseAllowed);
+        QFile file(ProgramDir + QStringLiteral("Ayarlar.vmq"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(DecodeTextFile(file.readAll()).lines.contains(QStringLiteral("/yeni/alarm.wav")));
+
+        m->show();
+        Dialogs::ClearHistory();
+        QVERIFY(!m->close());
+        QCOMPARE(Dialogs::History().size(), 1);
+        m->BitBtn4->click();
+        QVERIFY(!m->isVisible());
+    }
+
+    void aMissingLibraryFolderIsMadeAgain()
+    {
+        const QString saved = ProgramDir;
+        const QString dir = Fixture::NewProgramDir();
+        QDir(dir + QStringLiteral("Muzik")).removeRecursively();
+        QDir(dir + QStringLiteral("yardim/resimler")).removeRecursively();
+        frm_melodiler->FormCreate();
+        QCOMPARE(Dialogs::History().size(), 1);
+        const Dialogs::Request r = Dialogs::History().first();
+        QCOMPARE(r.text, QLatin1Char('"') + dir + QStringLiteral("Muzik\" Klasörü bulunamadı.\r Yeniden oluşturulacak."));
+        QCOMPARE(r.caption, QStringLiteral("Dikkat"));
+        QCOMPARE(r.icon, Dialogs::NoIcon);
+        QVERIFY(QDir(dir + QStringLiteral("Muzik")).exists());
+        QVERIFY(QDir(dir + QStringLiteral("yardim/resimler/melodi")).exists());
+        QCOMPARE(frm_melodiler->MelodiListesi->Directory(), dir + QStringLiteral("Muzik"));
+        Dialogs::ClearHistory();
+        frm_melodiler->FormCreate();
+        QVERIFY(Dialogs::History().isEmpty());
+        ProgramDir = saved;
+    }
+
+    void helpPages()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        const QString help = Fixture::SourceDir() + QStringLiteral("data/program/yardim/");
+        for (const char* name : {"giris_cikis.rtf", "anonslar.rtf"})
+            QFile::copy(help + QString::fromLatin1(name), ProgramDir + QStringLiteral("yardim/") + QString::fromLatin1(name));
+        m->FormCreate();
+        QVERIFY(m->RichEdit1->toPlainText().startsWith(QStringLiteral("Giriş-Çıkış Melodileri")));
+        QVERIFY(m->Sb20->autoRaise());
+        m->sb22->click();
+        QVERIFY(m->RichEdit1->toPlainText().startsWith(QStringLiteral("Öğretmen ve Öğrenci Anonsları")));
+        QVERIFY(m->sb22->autoRaise() && !m->Sb20->autoRaise());
+        m->sb23->click();   // no such file here: the pane is empty, nothing raised
+        QVERIFY(m->RichEdit1->toPlainText().isEmpty());
+        QCOMPARE(m->Page->tabText(3), QStringLiteral("Yardım"));
+    }
+
+    void pathHintsShowThePath()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        m->txt_ogrt_zili->setText(QStringLiteral("/okul/zil/ogretmen.mp3"));
+        QEvent move(QEvent::Enter);
+        QCoreApplication::sendEvent(m->txt_ogrt_zili, &move);
+        QCOMPARE(m->txt_ogrt_zili->toolTip(), QStringLiteral("/okul/zil/ogretmen.mp3"));
+        QCOMPARE(m->BitBtn2->toolTip(), QStringLiteral("Bu işlem sonunda müzik listesindeki yeni eklenen melodilerin "
+                                                       "simgesi normal simgelerine döner."));
+        QCoreApplication::sendEvent(m->BitBtn2, &move);
+        QCOMPARE(m->BitBtn2->toolTip(),
+                 QStringLiteral("Yeni eklenen melodilerin simgesini normal hale getirmek için burayı kullanınız."));
+    }
+};
+REGISTER_TEST(TestMelodiesWindow)
+#include "test_melodies_window.moc"
