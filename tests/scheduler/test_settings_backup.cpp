@@ -150,14 +150,12 @@ private slots:
         Fixture::Answers().file = backups + QStringLiteral("Okul_26.12.2026.yed");
         const int beeps = Beep::Count();
         frm_ana->YedekYkle1->trigger();
-        QCOMPARE(Dialogs::History().size(), 1);
-        const Dialogs::Request& question = Dialogs::History().first();
-        QCOMPARE(question.caption, QStringLiteral(" Dikkat..."));
-        QCOMPARE(question.buttons, Dialogs::YesNo);
-        QCOMPARE(question.icon, Dialogs::Warning);
-        QCOMPARE(question.text, QStringLiteral("Bu ayar dosyasını yüklemek istediğinizden emin misiniz. Yükleme işlemini "
-                                               "yapmadan önce mevcut ayarları saklamanız önerilir. Daha önceden ayarları "
-                                               "sakladıysanız bu uyarıyı dikkate almayınız."));
+        const QString question = QStringLiteral(
+                "Bu ayar dosyasını yüklemek istediğinizden emin misiniz. Yükleme işlemini "
+                "yapmadan önce mevcut ayarları saklamanız önerilir. Daha önceden ayarları "
+                "sakladıysanız bu uyarıyı dikkate almayınız.");
+        QCOMPARE(Fixture::BoxesShown(),
+                 QStringList{Fixture::BoxOf(QStringLiteral(" Dikkat..."), question, Dialogs::YesNo, Dialogs::Warning)});
         QCOMPARE(frm_ztablo->ZamanTablosu->Cell(2, 1), QStringLiteral("09:20-10:00"));
         QCOMPARE(frm_ztablo->txt_ogr_zili_cal_suresi->Value(), 120);
         QCOMPARE(Fixture::ReadFile(SettingsPath()), backup);

@@ -95,6 +95,19 @@ DialogAnswers& Answers()
     return answers;
 }
 
+QString BoxOf(const QString& caption, const QString& text, int buttons, int icon)
+{
+    return QStringLiteral("[%1] %2 (buttons %3, icon %4)").arg(caption, text).arg(buttons).arg(icon);
+}
+
+QStringList BoxesShown()
+{
+    QStringList boxes;
+    for (const Dialogs::Request& r : Dialogs::History())
+        boxes << BoxOf(r.caption, r.text, r.buttons, r.icon);
+    return boxes;
+}
+
 QString BuildProgramDir()
 {
     return qEnvironmentVariable("TARVENIX_PROGRAM_DIR") + QLatin1Char('/');

@@ -37,6 +37,10 @@ struct DialogAnswers {
     int yesNo = 6;
 };
 DialogAnswers& Answers();
+// The boxes shown since the dialog history was last cleared, each as
+// "[caption] text (buttons, icon)", and the same for a box that is expected.
+QStringList BoxesShown();
+QString BoxOf(const QString& caption, const QString& text, int buttons, int icon);
 // The scripted backend of a player made while the scripted backend is in use.
 ScriptedMediaBackend* Scripted(MediaPlayer* player);
 // The folder of the build's program folder and of the sources.

@@ -94,14 +94,12 @@ private slots:
         FillGrid(QString());
         frm_ztablo->BitBtn2->click();
         QCOMPARE(AllCells(), before);
-        QCOMPARE(Dialogs::History().size(), 1);
-        const Dialogs::Request& question = Dialogs::History().first();
-        QCOMPARE(question.caption, QStringLiteral(" Dikkat..."));
-        QCOMPARE(question.buttons, Dialogs::YesNo);
-        QCOMPARE(question.icon, Dialogs::Warning);
-        QCOMPARE(question.text, QStringLiteral("Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
-                                               "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
-                                               "sakladıysanız bu uyarıyı dikkate almayın."));
+        const QString question = QStringLiteral(
+                "Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
+                "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
+                "sakladıysanız bu uyarıyı dikkate almayın.");
+        QCOMPARE(Fixture::BoxesShown(),
+                 QStringList{Fixture::BoxOf(QStringLiteral(" Dikkat..."), question, Dialogs::YesNo, Dialogs::Warning)});
         QVERIFY(frm_ana->Timer1->Enabled() && frm_ana->Timer2->Enabled());
     }
 

@@ -21,12 +21,16 @@ QStringList Lessons()
     return times;
 }
 
-QStringList BoxCaptions()
+// The boxes of the wizard's two failures.
+QStringList Boxes(const QString& kind)
 {
-    QStringList captions;
-    for (const Dialogs::Request& r : Dialogs::History())
-        captions << r.caption;
-    return captions;
+    if (kind == "limit")
+        return {Fixture::BoxOf("Dikkat...", "Geçerli Zaman sınırını aştınız. Son yaptığınız işlemi lütfen kontrol ediniz...",
+                               Dialogs::Ok, Dialogs::Warning)};
+    if (kind == "rule")
+        return {Fixture::BoxOf(" Uyarı...", "Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin.", Dialogs::YesNo,
+                               Dialogs::Warning)};
+    return {};
 }
 
 
@@ -87,20 +91,20 @@ private slots:
         QTest::newRow("trailing plus") << "08:00+" << false << none << "" << 0;
         QTest::newRow("short start") << "8:00+40" << false << none << "" << 0;
         QTest::newRow("blanks around") << "  08:00+40  " << true << QStringList{"08:00-08:40"} << "" << 0;
-        QTest::newRow("past midnight") << "23:30+40" << true << none << "Dikkat..." << 1;
-        QTest::newRow("ends at midnight") << "23:20+40" << true << none << "Dikkat..." << 1;
+        QTest::newRow("past midnight") << "23:30+40" << true << none << "limit" << 1;
+        QTest::newRow("ends at midnight") << "23:20+40" << true << none << "limit" << 1;
         QTest::newRow("ends a minute before") << "23:19+40" << true << QStringList{"23:19-23:59"} << "" << 0;
         QTest::newRow("second lesson too late")
-            << "22:00+40+60+40" << true << QStringList{"22:00-22:40"} << "Dikkat..." << 1;
+            << "22:00+40+60+40" << true << QStringList{"22:00-22:40"} << "limit" << 1;
         QTest::newRow("midnight start") << "00:00+40+10+40" << true << QStringList{"00:00-00:40", "00:50-01:30"} << "" << 0;
-        QTest::newRow("letter in the start") << "08:0a+40" << true << none << " Uyarı..." << 0;
-        QTest::newRow("empty part") << "08:00+40++40" << true << QStringList{"08:00-08:40"} << " Uyarı..." << 0;
-        QTest::newRow("letter in a length") << "08:00+4x" << true << none << " Uyarı..." << 0;
+        QTest::newRow("letter in the start") << "08:0a+40" << true << none << "rule" << 0;
+        QTest::newRow("empty part") << "08:00+40++40" << true << QStringList{"08:00-08:40"} << "rule" << 0;
+        QTest::newRow("letter in a length") << "08:00+4x" << true << none << "rule" << 0;
         QStringList fortyOne;
         for (int n = 0; n < 41; ++n)
             fortyOne << QTime(0, 0).addSecs(n * 600).toString("HH:mm") + "-" + QTime(0, 0).addSecs(n * 600 + 600).toString("HH:mm");
         QTest::newRow("41 lessons") << TenMinuteLessons(41) << true << fortyOne << "" << 0;
-        QTest::newRow("42 lessons refused") << TenMinuteLessons(42) << true << fortyOne << "Dikkat..." << 1;
+        QTest::newRow("42 lessons refused") << TenMinuteLessons(42) << true << fortyOne << "limit" << 1;
     }
     void formula()
     {
@@ -112,7 +116,7 @@ private slots:
         const int beepsBefore = Beep::Count();
         w->SetFormulaText(formula);
         QCOMPARE(Beep::Count() - beepsBefore, beeps);
-        QCOMPARE(BoxCaptions(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(Fixture::BoxesShown(), Boxes(box));
         if (!computes) {
             QCOMPARE(w->ListBox1->Items(), QStringList{"before"});
             QCOMPARE(WizardTimes[1], QStringLiteral("before"));
@@ -123,15 +127,6 @@ private slots:
         QCOMPARE(w->btn_ders_no->text(), QString::number(times.size()) + ". Ders");
         for (int n = times.size() + 1; n <= WizardTimeCount; ++n)
             QVERIFY(WizardTimes[n].isEmpty());
-        if (box == "Dikkat...") {
-            QCOMPARE(Dialogs::History().first().text,
-                     QStringLiteral("Geçerli Zaman sınırını aştınız. Son yaptığınız işlemi lütfen kontrol ediniz..."));
-            QCOMPARE(Dialogs::History().first().buttons, Dialogs::Ok);
-        }
-        if (box == " Uyarı...") {
-            QCOMPARE(Dialogs::History().first().text, QStringLiteral("Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin."));
-            QCOMPARE(Dialogs::History().first().buttons, Dialogs::YesNo);
-        }
     }
 
     void listLines()
@@ -291,10 +286,8 @@ private slots:
         QVERIFY(!w->Timer1->Enabled());
         QCOMPARE(w->Timer1->Tag, 0);
         QCOMPARE(w->btn_demo_goster->text(), QStringLiteral("Demoyu Göster"));
-        QCOMPARE(Dialogs::History().size(), 1);
-        QCOMPARE(Dialogs::History().first().caption, QStringLiteral(" Uyarı..."));
-        QCOMPARE(Dialogs::History().first().text, QStringLiteral("Demo Gösterisi Bitti."));
-        QCOMPARE(Dialogs::History().first().icon, Dialogs::Warning);
+        QCOMPARE(Fixture::BoxesShown(),
+                 QStringList{Fixture::BoxOf(" Uyarı...", "Demo Gösterisi Bitti.", Dialogs::Ok, Dialogs::Warning)});
         QVERIFY(frm_ztablo->ZamanTablosu->Cell(1, 1).isEmpty());   // nothing transferred
     }
 };
