@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QShowEvent>
 
 Tfrm_hakkinda* frm_hakkinda = nullptr;
@@ -59,14 +60,14 @@ QPixmap AboutPicture()
     text.setPixelSize(15);
     p.setFont(text);
     p.setPen(QColor(40, 40, 40));
-    p.drawText(QRect(40, 300, 520, 60), Qt::AlignLeft | Qt::TextWordWrap,
+    p.drawText(QRect(260, 160, 310, 110), Qt::AlignLeft | Qt::TextWordWrap,
                QStringLiteral("Okul zillerini, anonsları ve teneffüs müziğini zaman tablosuna göre çalar."));
-    p.drawText(QRect(40, 392, 410, 20), Qt::AlignLeft, QStringLiteral("Çalıştığı sistem:"));
+    p.drawText(QRect(40, 392, 405, 20), Qt::AlignRight, QStringLiteral("Çalıştığı sistem:"));
     return pixmap;
 }
 
 Tfrm_hakkinda::Tfrm_hakkinda()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowStaysOnTopHint)
 {
     frm_hakkinda = this;
@@ -129,6 +130,10 @@ void Tfrm_hakkinda::Label6Click()
 void Tfrm_hakkinda::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!placed && screen()) {
+        move(screen()->availableGeometry().center() - rect().center());
+        placed = true;
+    }
     if (!event->spontaneous())
         FormShow();
 }

@@ -23,6 +23,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool placed = false;
 };
 
 extern Tfrm_hakkinda* frm_hakkinda;

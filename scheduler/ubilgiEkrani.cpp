@@ -50,6 +50,8 @@ Tfrm_bilgi_ekrani::Tfrm_bilgi_ekrani() : QWidget(nullptr, Qt::Window | Qt::Windo
         }
         if (height > 0)
             p->setFixedHeight(height);
+        if (pixels == 0)
+            p->setFrameStyle(QFrame::NoFrame);   // a separator: plain grey
         column->addWidget(p);
         return p;
     };
@@ -57,7 +59,9 @@ Tfrm_bilgi_ekrani::Tfrm_bilgi_ekrani() : QWidget(nullptr, Qt::Window | Qt::Windo
     pnl_tarih = panel(130, Aqua, Purple, 73);
     Panel3 = panel(2, Grey, {}, 0);
     pnl_saat = panel(130, Aqua, Purple, 87);
-    pnl_saat->setContentsMargins(0, 20, 0, 0);   // its text sits 10 pixels below the middle
+    // Its text sits 10 pixels below the middle.
+    pnl_saat->setFrameStyle(QFrame::NoFrame);
+    pnl_saat->setContentsMargins(0, 20, 0, 0);
     pnl_saat->setText(QStringLiteral("Saat:12:00"));
     Panel9 = panel(4, Grey, {}, 0);
     pnl_ders_no = panel(120, MoneyGreen, Maroon, 93);

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 const QRgb Blue = qRgb(0, 0, 255);
@@ -171,6 +172,27 @@ private slots:
         QTest::mouseDClick(frm_ana->Image3, Qt::LeftButton, {}, QPoint(40, 20));
         frm_ana->client->removeEventFilter(&watch);
         QCOMPARE(watch.doubleClicks, 1);
+    }
+
+    void mainWindowLayout()
+    {
+        // The tool bar below the strip, the lesson list along the right edge.
+        QVERIFY(frm_ana->ToolBar1->geometry().top() >= frm_ana->Image3->geometry().bottom());
+        QVERIFY(frm_ana->ToolBar1->geometry().right() < frm_ana->Ders_List->geometry().left());
+        QCOMPARE(frm_ana->Ders_List->geometry(), QRect(frm_ana->client->width() - 178, 0, 178, frm_ana->client->height()));
+        for (QWidget* label : {(QWidget*)frm_ana->Tarih, (QWidget*)frm_ana->Gun, (QWidget*)frm_ana->lbl_saat,
+                               (QWidget*)frm_ana->lbl_kalan_sure})
+            QVERIFY(label->geometry().top() >= frm_ana->ToolBar1->geometry().bottom());
+        // The tool bar is as wide as its eight buttons need: none hides in its overflow.
+        QVERIFY(frm_ana->ToolBar1->sizeHint().width() <= frm_ana->ToolBar1->width());
+        // TB6 shows whether it is down: pressed while the bells are on.
+        const bool wasDown = frm_ana->TB6->Down();
+        frm_ana->TB6->setDown(true);
+        const QImage down = frm_ana->TB6->grab().toImage();
+        frm_ana->TB6->setDown(false);
+        const QImage up = frm_ana->TB6->grab().toImage();
+        frm_ana->TB6->setDown(wasDown);
+        QVERIFY(down != up);
     }
 
     void lessonLineLook_data()
