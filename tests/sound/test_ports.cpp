@@ -11,6 +11,7 @@
 #include "sound/UMelodiler.h"
 #include "sound/port.h"
 #include "support/AppFixture.h"
+#include "support/PtyPair.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -26,77 +27,6 @@
 
 namespace {
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
-
-// One socat pair: `device` is where the program opens the port, the test reads `peer`.
-// The test also holds the device side open, so that the program's closing the port does
-// not end the pair.
-struct PtyPair {
-    QProcess socat;
-    int peer = -1;
-    int holder = -1;
-
-    bool Start(const QString& device, const QString& peerPath)
-    {
-        socat.setProgram(QStringLiteral("socat"));
-        socat.setArguments({QStringLiteral("pty,raw,echo=0,link=") + device,
-                            QStringLiteral("pty,raw,echo=0,link=") + peerPath});
-        socat.start();
-        if (!socat.waitForStarted(3000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (!(QFileInfo::exists(device) && QFileInfo::exists(peerPath)) && t.elapsed() < 5000)
-            QTest::qWait(20);
-        peer = ::open(peerPath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        holder = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (peer >= 0) {
-            termios tio {};
-            tcgetattr(peer, &tio);
-            cfmakeraw(&tio);
-            tcsetattr(peer, TCSANOW, &tio);
-        }
-        return peer >= 0 && holder >= 0;
-    }
-
-    ~PtyPair()
-    {
-        if (peer >= 0)
-            ::close(peer);
-        if (holder >= 0)
-            ::close(holder);
-        socat.terminate();
-        socat.waitForFinished(2000);
-    }
-
-    // Everything that arrives within the time, and nothing more after a quiet spell.
-    QByteArray Read(int expected, int waitMs = 3000)
-    {
-        QByteArray got;
-        QElapsedTimer t;
-        t.start();
-        auto drain = [&] {
-            char buf[256];
-            ssize_t n;
-            while ((n = ::read(peer, buf, sizeof buf)) > 0)
-                got.append(buf, int(n));
-        };
-        while (got.size() < expected && t.elapsed() < waitMs) {
-            drain();
-            QTest::qWait(10);
-        }
-        QTest::qWait(150);
-        drain();
-        return got;
-    }
-
-    // The line settings of the device side as the program left them.
-    termios DeviceSettings() const
-    {
-        termios tio {};
-        tcgetattr(holder, &tio);
-        return tio;
-    }
-};
 
 void ChooseOutput(bool lpt, bool com1, bool com2, bool usb, const QString& usbPort = QString())
 {
