@@ -579,7 +579,8 @@ void Tfrm_ana::FollowPlaybackOutputs()
         return;
     }
 
-    const bool playing = AnyPlayerPlaying();
+    // A task melody shorter than its play time counts as playing between its replays.
+    const bool playing = AnyPlayerPlaying() || TaskPlaying;
     // After a get-ready code the outputs stay as they are until the bell plays.
     if (!playing && Scheduler::GetReadyHoldActive(LastGetReadyMs, NowMs()))
         return;

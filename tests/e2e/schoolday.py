@@ -912,3 +912,82 @@ def processes_of(program_path):
         if exe == program_path:
             found.append((int(entry), argv))
     return found
+
+
+# ---------------------------------------------------------------------------------------
+# A sound file of our own tone, and the sink's volume watched over a run
+
+
+def write_tone_wav(path, freq, seconds, amplitude=0.9, rate=44100):
+    """A stereo 16-bit WAV file of one sine tone, with 5 ms fades at both ends."""
+    import struct
+    import wave
+    frames = int(seconds * rate)
+    fade = int(0.005 * rate)
+    peak = amplitude * 32767
+    data = bytearray()
+    for i in range(frames):
+        gain = min(1.0, i / fade, (frames - 1 - i) / fade)
+        value = int(peak * gain * math.sin(2 * math.pi * freq * i / rate))
+        data += struct.pack("<hh", value, value)
+    with wave.open(path, "wb") as f:
+        f.setnchannels(2)
+        f.setsampwidth(2)
+        f.setframerate(rate)
+        f.writeframes(bytes(data))
+    return path
+
+
+class SinkVolumeWatch:
+    """Reads the null sink's volume (raw, 65536 = 100 %) every interval seconds:
+    [(wall time, volume of its first channel, muted)]."""
+
+    def __init__(self, pulse, interval=0.25):
+        self.pulse = pulse
+        self.interval = interval
+        self.samples = []
+        self.running = False
+        self.thread = None
+
+    def _volume(self):
+        env = self.pulse.client_env()
+        out = subprocess.run(["pactl", "get-sink-volume", SINK], env=env, capture_output=True,
+                             text=True).stdout
+        mute = subprocess.run(["pactl", "get-sink-mute", SINK], env=env, capture_output=True,
+                              text=True).stdout
+        try:
+            volume = int(out.split(":", 2)[2].split("/")[0])
+        except (IndexError, ValueError):
+            return None, None
+        return volume, "yes" in mute
+
+    def _run(self):
+        while self.running:
+            t = time.time()
+            volume, muted = self._volume()
+            if volume is not None:
+                self.samples.append((t, volume, muted))
+            time.sleep(self.interval)
+
+    def start(self):
+        self.running = True
+        self.thread = threading.Thread(target=self._run, daemon=True)
+        self.thread.start()
+        return self
+
+    def stop(self):
+        self.running = False
+        if self.thread:
+            self.thread.join(5)
+
+    def between(self, first, last):
+        return [(t, v, m) for t, v, m in self.samples if first <= t <= last]
+
+
+def rms(pcm, origin, first, last):
+    """Root mean square of the recorded samples between two wall-clock times."""
+    a = max(0, int((first - origin) * RATE))
+    b = min(len(pcm), int((last - origin) * RATE))
+    if b <= a:
+        return 0.0
+    return math.sqrt(sum(x * x for x in pcm[a:b]) / (b - a))

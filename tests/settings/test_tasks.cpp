@@ -359,7 +359,7 @@ private slots:
     }
 
     // The 5 s before today's task: the amplifier on, break music stopped, and the outputs
-    // held on (the status tick does not switch them off) until the melody plays.
+    // held on (the status tick does not switch them off) until the task ends.
     void preWindowHoldsTheAmplifierOn()
     {
         SetTask(4, QStringLiteral("11:30"), QStringLiteral("HAFTA İÇİ"), melody, QStringLiteral("10"), QString());
@@ -378,6 +378,8 @@ private slots:
         QVERIFY(!lpt.contains(0));
         Tick(QStringLiteral("11:30:00"));
         QVERIFY(TaskPlaying);
+        frm_ana->FollowPlaybackOutputs();
+        TaskPlayer()->Finish();   // a short melody between its replays
         frm_ana->FollowPlaybackOutputs();
         QVERIFY(!lpt.contains(0));
         // After the task the outputs follow the players again.
