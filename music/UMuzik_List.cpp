@@ -162,8 +162,14 @@ void Tfrm_muzik_list::FormCreate()
     ListBox2->Clear();
     ForbiddenNameChars = ForbiddenNameCharacters();
     const QString own = ProgramFile(QStringLiteral("liste.jov"));
-    if (QFileInfo(own).isFile()) {
-        const QStringList paths = ReadMusicListFile(own, &ListEncoding);
+    QStringList paths;
+    try {
+        if (QFileInfo(own).isFile())
+            paths = ReadMusicListFile(own, &ListEncoding);
+    } catch (const FileError&) {
+        // an unreadable copy leaves the list empty, as a missing one does
+    }
+    if (!paths.isEmpty()) {
         ListBox2->setItems(paths);
         QStringList rows;
         for (int i = 0; i < paths.size(); ++i)
@@ -192,8 +198,15 @@ void Tfrm_muzik_list::FormCreate()
 
 void Tfrm_muzik_list::closeEvent(QCloseEvent* event)
 {
+    FormCloseQuery();
     FormClose();
     event->accept();
+}
+
+void Tfrm_muzik_list::FormCloseQuery()
+{
+    if (frm_ana)
+        frm_ana->TB3->setDown(false);
 }
 
 bool Tfrm_muzik_list::eventFilter(QObject* watched, QEvent* event)
@@ -210,6 +223,9 @@ void Tfrm_muzik_list::FormClose()
 {
     if (satir_tasi)
         satir_tasi->close();
+    MusicListWindowOpen = false;
+    if (frm_ana)
+        frm_ana->TB3->setDown(false);
     if (frm_ana && frm_ana->Timer1->Enabled() && ShowBreakNumber() == 0 && StripLessonNo != 0)
         frm_ana->MListTimer->setEnabled(false);
     SaveSettings();

@@ -64,6 +64,7 @@ public:
 
     // Creation, close.
     void FormCreate();
+    void FormCloseQuery();
     void FormClose();
 
     // The list (UMuzik_List.cpp). ListBox2 holds the paths, ListBox1 the rows, TrackStates

@@ -333,6 +333,36 @@ private slots:
         QFile::remove(other);
     }
 
+    // Closing during a lesson with the bell system on stops the break-music tick; closing in
+    // a break leaves it running. Either way the window's mark and TB3 go off.
+    void closeStopsTheTickInALesson_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("tickRuns");
+        QTest::newRow("lesson") << "08:10:00" << false;
+        QTest::newRow("break") << "08:45:00" << true;
+    }
+    void closeStopsTheTickInALesson()
+    {
+        QFETCH(QString, time);
+        QFETCH(bool, tickRuns);
+        Fixture::SetTodayRows({QStringLiteral("08:00-08:40"), QStringLiteral("08:50-09:30")});
+        Fixture::SetTimeOfDay(time);
+        StripLessonNo = 1;
+        MusicListWindowOpen = true;
+        frm_ana->TB3->setDown(true);
+        frm_ana->Timer1->setEnabled(true);
+        frm_ana->MListTimer->setEnabled(true);
+        m->show();
+        m->close();
+        frm_ana->Timer1->setEnabled(false);
+        QCOMPARE(frm_ana->MListTimer->Enabled(), tickRuns);
+        frm_ana->MListTimer->setEnabled(false);
+        QVERIFY(!MusicListWindowOpen);
+        QVERIFY(!frm_ana->TB3->Down());
+        QVERIFY(QFileInfo::exists(ProgramFile(QStringLiteral("Liste.Jov"))));
+    }
+
     // Both closes write the program's own copy; "liste.jov" and "Liste.Jov" are one file.
     void ownCopyAtTheCloses()
     {
