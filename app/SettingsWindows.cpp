@@ -17,7 +17,6 @@
 #include "timetable/Timetable.h"
 #include "timetable/UZtablosu.h"
 
-#include <QFile>
 
 namespace {
 TextEncoding bufferEncoding = TextEncoding::Ansi;
@@ -154,6 +153,30 @@ void ApplyGeneralSection(Tfrm_ayarlar* w, const GeneralSection& g)
     w->ApplyGeneralOptions();
 }
 
+// Every spin edit's number as the spin itself holds it: outside its range the nearest
+// bound, so that no handler of the load and no timer meets a number it cannot use.
+void BringSpinsIntoRange(SettingsValues& v)
+{
+    const auto inRange = [](const SpinEdit* spin, int number) {
+        return QString::number(SpinEdit::ReadValue(QString::number(number), spin->MinValue, spin->MaxValue).value());
+    };
+    if (v.melody && frm_melodiler) {
+        const auto spins = MelodySpins(frm_melodiler);
+        for (int k = 0; k < BellKinds; ++k)
+            v.melody->durationText[k] = inRange(spins[k], v.melody->durationText[k].toInt());
+    }
+    if (v.general && frm_ayarlar) {
+        // Persisted only: a text that is no number is kept as it stands.
+        const SpinEdit* digit = frm_ayarlar->txt_com1_deger_gonder;
+        if (const auto d = SpinEdit::ReadValue(v.general->com1Digit, digit->MinValue, digit->MaxValue))
+            v.general->com1Digit = QString::number(*d);
+    }
+    if (v.timetable && frm_ztablo) {
+        v.timetable->leadText = inRange(frm_ztablo->txt_ogr_zili_cal_suresi, v.timetable->leadSec);
+        v.timetable->leadSec = v.timetable->leadText.toInt();
+    }
+}
+
 void ApplyTimetableSection(Tfrm_ztablo* w, const TimetableSection& t)
 {
     w->txt_ogr_zili_cal_suresi->setText(t.leadText);
@@ -233,7 +256,8 @@ void SaveSettings()
     if (auto* w = frm_ztablo) {
         TimetableSection t;
         t.leadText = w->txt_ogr_zili_cal_suresi->Text();
-        StudentBellLeadMs = StrToInt(t.leadText) * 1000;    // not a number: the save fails here
+        StrToInt(t.leadText);                               // not a number: the save fails here
+        StudentBellLeadMs = w->txt_ogr_zili_cal_suresi->Value() * 1000;
         for (int d = 1; d <= TimetableDays; ++d)
             for (int c = 1; c <= TimetableCells; ++c)
                 t.days[d] << w->ZamanTablosu->Cell(c, d);
@@ -268,12 +292,9 @@ void LoadSettings(const QString& fileName)
     present.general = frm_ayarlar != nullptr;
     present.timetable = frm_ztablo != nullptr;
     present.music = frm_muzik_list != nullptr;
-    const SettingsValues v = ParseSettingsLines(content.lines, present);
+    SettingsValues v = ParseSettingsLines(content.lines, present);
+    BringSpinsIntoRange(v);
 
-    if (frm_ana) {
-        frm_ana->ayar_list->setItems(content.lines);
-        bufferEncoding = content.encoding;
-    }
     if (v.melody && frm_melodiler)
         ApplyMelodySection(frm_melodiler, *v.melody);
     if (v.general && frm_ayarlar)
@@ -282,4 +303,9 @@ void LoadSettings(const QString& fileName)
         ApplyTimetableSection(frm_ztablo, *v.timetable);
     if (v.music && frm_muzik_list)
         ApplyMusicSection(frm_muzik_list, *v.music);
+    // The buffer last, so that it only ever holds a file that was applied whole.
+    if (frm_ana) {
+        frm_ana->ayar_list->setItems(content.lines);
+        bufferEncoding = content.encoding;
+    }
 }

@@ -1,5 +1,6 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/Procedureler.h"
+#include "platform/Controls.h"
 #include "platform/Errors.h"
 
 #include <map>
@@ -113,6 +114,15 @@ public:
     }
     bool yes(int n) const { return text(n) == QLatin1String("E"); }
     int number(int n) const { return StrToInt(text(n)); }
+    // A spin edit's number: a whole number, however large (the window brings it into the
+    // spin's range); a text that is no number fails the load.
+    int spinNumber(int n) const
+    {
+        const auto v = SpinEdit::ReadValue(text(n), 0, 0);
+        if (!v)
+            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text(n)));
+        return *v;
+    }
     // A flag list of `items` entries: extra entries are passed over unless they are "E"
     // or "H", which fail the load.
     std::vector<FlagEntry> flags(int n, int items) const
@@ -219,7 +229,7 @@ SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSectio
             m.melodyFile[k] = in.text(MelodyFileLine[k]);
         m.shutdownTimeText = in.text(14);
         for (int k = 0; k < BellKinds; ++k)
-            m.durationText[k] = in.text(MelodyFileLine[k] + 20);
+            m.durationText[k] = QString::number(in.spinNumber(MelodyFileLine[k] + 20));
         for (int k = 0; k < BellKinds; ++k)
             m.volume[k] = in.number(MelodyFileLine[k] + 40);
         for (int i = 0; i < 9; ++i)
@@ -243,7 +253,7 @@ SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSectio
     if (sections.timetable) {
         TimetableSection t;
         t.leadText = in.text(161);
-        t.leadSec = in.number(161);
+        t.leadSec = in.spinNumber(161);
         for (int d = 1; d <= TimetableDays; ++d)
             t.days[d] = in.fields(163 + d);
         v.timetable = t;

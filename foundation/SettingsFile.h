@@ -32,7 +32,7 @@ constexpr int BellKinds = 9;
 struct MelodySection {                      // lines 0..76, frm_melodiler
     std::array<QString, BellKinds> melodyFile;
     QString shutdownTimeText;               // line 14
-    std::array<QString, BellKinds> durationText;
+    std::array<QString, BellKinds> durationText;   // read as a whole number, written back as one
     std::array<int, BellKinds> volume{};
     // Lines 63..71: chk_ogr_zili_cal, chk_ist_marsi_cal, chk_ogrt_anons, chk_ogr_anons,
     // chk_ktp_anons, chk_Bil_kapat, chk_otomatik_kapat, chk_cumartesi, chk_pazar.
@@ -55,7 +55,7 @@ struct GeneralSection {                     // lines 77..159, frm_ayarlar
 
 struct TimetableSection {                   // lines 160..175, frm_ztablo
     QString leadText;                       // line 161 as it stands
-    int leadSec = 0;                        // line 161 as a number (read only)
+    int leadSec = 0;                        // line 161 as a number (read only; any size)
     std::array<QStringList, TimetableDays + 1> days;  // index 1..7
 };
 
@@ -81,8 +81,9 @@ struct SettingsValues {
 // The lines of the sections present, in file order.
 QStringList BuildSettingsLines(const SettingsValues& values);
 // Reads the lines of the sections asked for, checking the whole file: a missing line, a
-// number line that is not a whole number or an extra "E"/"H" flag-list entry raises
-// ConvertError before anything is applied.
+// number line that is not a whole number (the spin edits' lines included: play times and
+// the student-bell lead) or an extra "E"/"H" flag-list entry raises ConvertError before
+// anything is applied.
 SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSections& sections);
 
 // A time of day "H:MM" or "H:MM:SS" (one or two digits each, blanks around allowed) in ms;

@@ -1,7 +1,10 @@
 #include "foundation/TextFile.h"
 #include "platform/Errors.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -154,8 +157,45 @@ void ReplaceFile(const QString& path, const QByteArray& bytes)
 
 TextFileContent ReadTextFile(const QString& path)
 {
+    return DecodeTextFile(ReadSmallFile(path));
+}
+
+void RemoveReplaceLeftovers(const QString& path)
+{
+    const QFileInfo file(path);
+    // QSaveFile writes beside the file under its name and six letters or digits.
+    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QDir dir = file.absoluteDir();
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (leftover.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.absoluteFilePath());
+}
+
+// ---- Reading a file --------------------------------------------------------------------------
+
+QByteArray ReadSmallFile(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file").arg(path));
+    // Before the open: opening a FIFO would wait for a writer, and a device never ends.
+    if (!info.isFile())
+        throw FileError(QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(path));
+    const auto tooLarge = [&] {
+        return FileError(QStringLiteral("Cannot open file \"%1\". The file is larger than %2 bytes")
+                             .arg(path)
+                             .arg(maxBytes));
+    };
+    if (info.size() > maxBytes)
+        throw tooLarge();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return DecodeTextFile(file.readAll());
+    const QByteArray bytes = file.read(maxBytes + 1);   // a file that grew meanwhile is refused too
+    if (bytes.size() > maxBytes)
+        throw tooLarge();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    return bytes;
 }

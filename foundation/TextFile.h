@@ -32,5 +32,16 @@ QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding);
 
 // Creates or replaces the file whole (written aside, then renamed). Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
-// Reads and decodes a text file (DecodeTextFile). Throws FileError when it cannot be read.
+// Reads and decodes a text file (DecodeTextFile) through ReadSmallFile. Throws FileError
+// when it cannot be read.
 TextFileContent ReadTextFile(const QString& path);
+// Removes what a replace of the file that was killed before its rename left beside it
+// (complete copies named "<name>.XXXXXX"); the file itself is not touched.
+void RemoveReplaceLeftovers(const QString& path);
+
+// The largest text file the program reads whole (a settings file with a long music list
+// stays far below it).
+constexpr qint64 MaxTextFileBytes = 8 * 1024 * 1024;
+// Reads a regular file of at most maxBytes. Anything else (a folder, a FIFO, a device or a
+// link to one, a larger file) is refused with FileError before it is read, never cut short.
+QByteArray ReadSmallFile(const QString& path, qint64 maxBytes = MaxTextFileBytes);

@@ -231,7 +231,12 @@ QString Tfrm_ayarlar::UsbPortName() const
 
 void Tfrm_ayarlar::ApplyGeneralOptions()
 {
-    UpdateAutoStart();
+    // Best effort, as the marker files: an entry that cannot be written or removed must not
+    // stop a settings load half-way (the load runs this for every option it sets).
+    try {
+        UpdateAutoStart();
+    } catch (const FileError&) {
+    }
     SetMarkerFile(QStringLiteral("chk_zil_bildirimi.kapali"), chk_zil_bildirimi->isChecked());
     SetMarkerFile(QStringLiteral("chk_bilgi_ekrani.acik"), chk_bilgi_ekrani->isChecked());
     BeepWhenBellOff = chk_devre_disi->isChecked();

@@ -612,7 +612,8 @@ void Tfrm_melodiler::SE100Change()
         return;
     // The student bell rings the lead time before the teacher bell and is followed by the
     // student announcement: its play time must fit in between.
-    const int gap = StrToInt(frm_ztablo->txt_ogr_zili_cal_suresi->Text().trimmed()) - StrToInt(SE900->Text());
+    // Both as their spins hold them, so that the check never fails on a text of its own.
+    const int gap = frm_ztablo->txt_ogr_zili_cal_suresi->Value() - SE900->Value();
     if (value <= gap)
         return;
     const QString g = QString::number(gap);

@@ -22,6 +22,11 @@ private slots:
         VolumeChangesBlocked = true;     // the system volume is tested on its own
     }
     void cleanupTestCase() { VolumeChangesBlocked = wasBlocked; }
+    void cleanup()
+    {
+        frm_ztablo->txt_ogr_zili_cal_suresi->setText(QStringLiteral("120"));
+        frm_melodiler->SE900->setText(QStringLiteral("10"));
+    }
 
     void volumeBarsShowTheirPercent_data()
     {
@@ -61,6 +66,12 @@ private slots:
         QTest::newRow("no gap ends at 1") << "60" << "60" << "20" << "0" << "1";
         QTest::newRow("unreadable counts as 0") << "60" << "60" << "x" << "" << "x";
         QTest::newRow("empty text") << "60" << "60" << "" << "" << "";
+        // The lead and the announcement's play time as their spins hold them: a text that is
+        // no number is the spin's minimum, a number outside the range its nearest bound.
+        QTest::newRow("announcement no number") << "60" << "on" << "60" << "59" << "54";
+        QTest::newRow("announcement empty") << "60" << "" << "59" << "" << "59";
+        QTest::newRow("lead empty") << "" << "10" << "51" << "50" << "45";
+        QTest::newRow("lead past its range") << "99999" << "10" << "60" << "" << "60";
     }
     void studentBellDurationFitsTheGap()
     {
@@ -89,14 +100,6 @@ private slots:
                                               "öğretmen zili ile öğrenci zili arasındaki süreyi artırmalısınız."));
         QCOMPARE(r.caption, QStringLiteral(" Uyarı..."));
         QCOMPARE(r.icon, Dialogs::Warning);
-    }
-
-    void unreadableGapReachesTheCaller()
-    {
-        frm_melodiler->SE100->setText(QStringLiteral("5"));
-        frm_melodiler->SE900->setText(QStringLiteral("on"));
-        QVERIFY_THROWS_EXCEPTION(ConvertError, frm_melodiler->SE100Change());
-        frm_melodiler->SE900->setText(QStringLiteral("10"));
     }
 
     void enableBoxesSwitchTheirControls()
