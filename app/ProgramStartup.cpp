@@ -1,6 +1,7 @@
 #include "app/ProgramStartup.h"
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
+#include "foundation/TextFile.h"
 #include "foundation/UHata_Test.h"
 #include "music/UMuzik_List.h"
 #include "music/tasi.h"
@@ -153,6 +154,11 @@ int ProgramMain(int argc, char** argv)
         FinalizeProgramGlobals();
         return 1;
     }
+
+    // What saves killed before their rename left beside the files (the files themselves
+    // are whole: the old one stays until the rename).
+    for (const char* name : {"Ayarlar.vmq", "sirali.cal", "chk_zil_bildirimi.kapali", "chk_bilgi_ekrani.acik"})
+        RemoveReplaceLeftovers(ProgramFile(QString::fromLatin1(name)));
 
     // Sound paths without a folder in the settings (those of the program folder's default
     // settings, "Muzik/...") are found in the program folder, wherever the program was

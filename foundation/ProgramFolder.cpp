@@ -71,9 +71,10 @@ QString GetProgramDir()
 
 bool IsAlreadyRunning()
 {
-    // The lock lives in the executable's own folder, which always exists (the program
-    // folder of the marker file may not).
-    return !SingleInstance::Acquire(QCoreApplication::applicationDirPath());
+    // The lock lives in the folder the program works in, so that copies started from
+    // different folders that share the developer folder are one program. A folder that does
+    // not exist takes no lock; the folder check then stops the start.
+    return !SingleInstance::Acquire(ProgramDir.isEmpty() ? GetProgramDir() : ProgramDir);
 }
 
 void FinalizeProgramGlobals()

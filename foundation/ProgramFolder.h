@@ -8,7 +8,7 @@ QString GetProgramDir();
 QString GetProgramTitle();
 // There is no Windows folder on Linux: an empty text.
 QString GetWindowsDir();
-// True when another copy of the program runs from this program folder (it holds the
+// True when another copy of the program works in this program folder, ProgramDir (it holds the
 // folder's lock). Otherwise this copy now holds the lock until FinalizeProgramGlobals.
 bool IsAlreadyRunning();
 // Releases what the start-up holds (the single-instance lock) when the program ends.
