@@ -49,6 +49,8 @@ bool CheckSettings()
 
     const SelfTestResult result = ExamineSettings(in);
     test->Memo1->setPlainText(result.lines.join(QLatin1Char('\n')));
+    if (!StandingErrorLine().isEmpty())
+        test->Memo1->Add(StandingErrorLine());
     if (Tfrm_muzik_list* m = frm_muzik_list)
         for (auto i = result.missingMusic.rbegin(); i != result.missingMusic.rend(); ++i)
             m->RemoveMusicEntry(*i);

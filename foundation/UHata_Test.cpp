@@ -71,3 +71,21 @@ void AddErrorLine(const QString& line)
     if (test)
         test->Memo1->Add(line);
 }
+
+namespace {
+QString standingLine;
+}
+
+void SetStandingErrorLine(const QString& line)
+{
+    if (line == standingLine)
+        return;
+    standingLine = line;
+    if (!line.isEmpty())
+        AddErrorLine(line);
+}
+
+QString StandingErrorLine()
+{
+    return standingLine;
+}

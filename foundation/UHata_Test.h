@@ -29,8 +29,13 @@ extern Ttest* test;
 
 // Appends one line at the end of the error list.
 void AddErrorLine(const QString& line);
+// A line that stands in the error list until it is withdrawn (an empty text withdraws it):
+// it is appended when set, and the self-test, which fills the list afresh, appends it again.
+void SetStandingErrorLine(const QString& line);
+QString StandingErrorLine();
 // Examines the configuration (music list, scheduled tasks, timetable, bell sound files),
-// lists what it finds in the error list and removes music entries whose files are gone;
+// lists what it finds in the error list (and the standing line after it) and removes music
+// entries whose files are gone;
 // switches the bell system off (btn_zili_kapat) when it found anything. True when it found
 // anything. Raises nothing of its own. It reads and acts on every window, so it is defined
 // with the start-up; the examination itself is ExamineSettings (foundation/SelfTest.h).

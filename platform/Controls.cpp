@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <limits>
@@ -288,7 +290,12 @@ void Memo::Add(const QString& line)
 
 void Memo::InsertFirst(const QString& line)
 {
-    QStringList lines = Lines();
-    lines.prepend(line);
-    setPlainText(lines.join(QLatin1Char('\n')));
+    if (document()->isEmpty()) {
+        setPlainText(line);
+        return;
+    }
+    // In place at the start: the cost does not grow with the lines below.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(line + QLatin1Char('\n'));
 }

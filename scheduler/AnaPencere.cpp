@@ -238,13 +238,15 @@ bool Tfrm_ana::LoadSettingsReported()
     try {
         LoadSettings();
         settingsFailureReported = false;
+        SetStandingErrorLine(QString());
         return true;
     } catch (const std::exception& e) {
         if (!settingsFailureReported) {
             settingsFailureReported = true;
-            AddErrorLine(QStringLiteral("Ayarlar dosyası yüklenemedi, zil devre dışı (2 saniyede bir yeniden "
-                                        "deneniyor): ")
-                         + ExceptionMessage(e));
+            // It stays in the error list, also through a self-test, until a load succeeds.
+            SetStandingErrorLine(QStringLiteral("Ayarlar dosyası yüklenemedi, zil devre dışı (2 saniyede bir "
+                                                "yeniden deneniyor): ")
+                                 + ExceptionMessage(e));
             if (test)
                 test->show();
         }
@@ -303,6 +305,11 @@ void Tfrm_ana::timer_deger_yukleTimer()
     Timer2->setEnabled(true);
     MListTimer->setEnabled(true);
     MuzikGecikmesi->setEnabled(true);
+    // The switch shows the bell system on, also after an earlier off click (a self-test
+    // that ran while the settings could not be loaded yet).
+    TB6->setDown(true);
+    TB6->setToolTip(QStringLiteral("Zili Durdur..."));
+    TB6->setText(QStringLiteral("Açık"));
     const int n = DersNoGöster();
     if (n > 0)
         Ders_List->setItemIndex(n - 1);
