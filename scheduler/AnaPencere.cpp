@@ -179,6 +179,7 @@ Tfrm_ana::Tfrm_ana()
     Image1->hide();
     alanZiliDurdur1 = new MenuItem(this);
     CreateBackupMenuItems();
+    CreateCommandMenus();
 
     SetUpStripAndList();
     BellPlayer = [](const QString& kind) { zilical(kind); };
@@ -787,5 +788,4 @@ void Tfrm_ana::btn_zili_kapatClick()
         frm_ayarlar->z_Timer1->setEnabled(false);
 }
 
-void Tfrm_ana::alanZiliDurdur1Click() {}
 

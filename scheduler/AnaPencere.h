@@ -13,6 +13,7 @@
 
 class PowerBoardPort;
 class QPainter;
+class QMenuBar;
 class QToolBar;
 
 class Tfrm_ana : public QMainWindow {
@@ -74,7 +75,38 @@ public:
     void YedekYkle1Click();
     void CreateBackupMenuItems();
     void TB8Click();
+
+    // Commands of the tool bar, the menus and the tray (AnaPencere_Commands.cpp).
+    QMenuBar* MainMenu1;
+    MenuItem *BilgiEkraniGoster1, *GuncellemeKontrolEt1, *HataTestSonuclari1, *Yardim1, *ProgramHakkinda1,
+        *Cikis1, *SesDenetimi1, *TarihSaatDegistir1, *HesapMakinesi1, *NotDefteri1, *Paint1;
+    QMenu* PopupMenu1;          // the manual melodies of TB7
+    MenuItem *OgrenciZiliCal1, *OgretmenZiliCal1, *CikisZiliCal1, *IstiklalMarsiCal1, *SaygiDurusuCal1,
+        *AlarmCal1, *IptalEt1;
+    QMenu* ZilCal1;             // the tray menu's "Zil Çal", the same bells
+    MenuItem *OgrenciZiliCal2, *OgretmenZiliCal2, *CikisZiliCal2, *IstiklalMarsiCal2, *SaygiDurusuCal2,
+        *AlarmCal2;
+    MenuItem *alanZiliDurdur2, *NormalGorunumeGec1, *MinimumGorunumeGec1, *ProgramiKapat1;
     void TB1Click();
+    void TB2Click();
+    void TB3Click();
+    void TB4Click();
+    void TB5Click();
+    void TB6Click();
+    void TB7Click();
+    void alanZiliDurdur2Click();
+    void OgrenciZiliCal1Click();
+    void OgretmenZiliCal1Click();
+    void CikisZiliCal1Click();
+    void IstiklalMarsiCal1Click();
+    void SaygiDurusuCal1Click();
+    void AlarmCal1Click();
+    void GuncellemeKontrolEt1Click();
+    void HataTestSonuclari1Click();
+    void Yardim1Click();
+    void TarihSaatDegistir1Click();
+    void NormalGorunumeGec1Click();
+    void TrayIcon1DblClick();
     void Uygulama_Hata_kontrol(const QString& message);
     // Paints line Index of Ders_List into Rect; the canvas comes prepared with the list's
     // font and the toolkit's background for the line's state.
@@ -112,6 +144,8 @@ protected:
 
 private:
     void CreateToolBarButtons();
+    void CreateCommandMenus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Loads the settings file; a failure is listed once in the error window (until a load
     // succeeds again) and gives false.
     bool LoadSettingsReported();

@@ -423,6 +423,8 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     for (const auto& [b, handler] : boxes)
         connect(b, &QCheckBox::toggled, this, [this, handler = handler] { (this->*handler)(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    for (ToolButton* stop : {sb8, SpeedButton2, SpeedButton4})
+        connect(stop, &QToolButton::clicked, this, [this] { sb8Click(); });
     FormCreate();
 }
 

@@ -142,6 +142,7 @@ public:
     void btn_ogrt_anonsu_secClick();
     void btn_kitap_okuma_anonsu_secClick();
     void sb23Click(ToolButton* button);   // the help page's four buttons
+    void sb8Click();                      // stops what plays on MP1 and a task melody
     void BitBtn4Click();
 
 protected:
