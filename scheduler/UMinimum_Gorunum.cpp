@@ -154,6 +154,7 @@ void Tfrm_minimum::ZamanTablosu1Click()
 void Tfrm_minimum::ZilSesi1Click()
 {
     MelodiesWindowOpen = true;
+    frm_melodiler->MelodiListesi->Update();
     frm_melodiler->show();
     frm_ana->TB5->setDown(true);
 }

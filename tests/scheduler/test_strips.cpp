@@ -2,20 +2,25 @@
 // about window.
 #include "foundation/ProgramState.h"
 #include "platform/Clock.h"
+#include "music/UMuzik_List.h"
 #include "scheduler/AnaPencere.h"
 #include "scheduler/PeriodStrip.h"
 #include "scheduler/UMinimum_Gorunum.h"
 #include "scheduler/UProg_Hakkinda.h"
 #include "scheduler/ubilgiEkrani.h"
+#include "settings/UGenelAyarlar.h"
 #include "sound/Mute.h"
+#include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
+#include "timetable/UZtablosu.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
+#include <map>
 
 namespace {
 const QRgb Blue = qRgb(0, 0, 255);
@@ -318,6 +323,54 @@ private slots:
                                      "Müzik Listesi", "Yardım", "Programı Hakkında"}));
         m->PopupMenu1->hide();
         m->hide();
+    }
+
+    void miniStripMenuOpensTheWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("timetable") << "ZamanTablosu1";
+        QTest::newRow("melodies") << "ZilSesi1";
+        QTest::newRow("general settings") << "Ayarlar1";
+        QTest::newRow("music list") << "MzikListesi1";
+        QTest::newRow("about") << "Zilprogramhakknda1";
+    }
+    void miniStripMenuOpensTheWindows()
+    {
+        QFETCH(QString, item);
+        struct Road {
+            MenuItem* item;
+            bool* mark;
+            ToolButton* button;
+            QWidget* window;
+        };
+        Tfrm_minimum* m = frm_minimum;
+        const std::map<QString, Road> roads = {
+            {"ZamanTablosu1", {m->ZamanTablosu1, &TimetableWindowOpen, frm_ana->TB1, frm_ztablo}},
+            {"ZilSesi1", {m->ZilSesi1, &MelodiesWindowOpen, frm_ana->TB5, frm_melodiler}},
+            {"Ayarlar1", {m->Ayarlar1, &SettingsWindowOpen, frm_ana->TB2, frm_ayarlar}},
+            {"MzikListesi1", {m->MzikListesi1, &MusicListWindowOpen, frm_ana->TB3, frm_muzik_list}},
+            {"Zilprogramhakknda1", {m->Zilprogramhakknda1, nullptr, nullptr, frm_hakkinda}},
+        };
+        const Road& road = roads.at(item);
+        if (road.mark)
+            *road.mark = false;
+        if (road.button)
+            road.button->setDown(false);
+        m->show();
+        road.item->trigger();
+        QVERIFY(road.window->isVisible());
+        if (road.mark)
+            QVERIFY(*road.mark);
+        if (road.button)
+            QVERIFY(road.button->Down());
+        // The strip stays up beside the window it opened.
+        QVERIFY(m->isVisible());
+        road.window->hide();
+        m->hide();
+        if (road.mark)
+            *road.mark = false;
+        if (road.button)
+            road.button->setDown(false);
     }
 
     void miniStripCloseHandsBackToTheMainWindow()
