@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMenu>
 
 Tfrm_ayarlar* frm_ayarlar = nullptr;
@@ -82,7 +81,7 @@ Tfrm_ayarlar::Tfrm_ayarlar() : QWidget(nullptr, Qt::Window)
     txt_MGecikme = new SpinEdit(this, 5, 10000, 5);
     txt_MGecikme->setText(QStringLiteral("10"));
     txt_MGecikme->setGeometry(4, 334, 64, 24);
-    txt_MGecikme->findChild<QLineEdit*>()->setReadOnly(true);   // the arrows change it, typing does not
+    txt_MGecikme->setArrowsOnly(true);
     txt_MGecikme->setToolTip(
         QStringLiteral("Çıkış zilinden kaç saniye sonra müzik yayınının başlayacağını buraya yazın."));
     lbl_MGecikme = new Label(QStringLiteral("Sn. gecikme ile müzik yayını başlasın. "), this);
@@ -246,6 +245,8 @@ void Tfrm_ayarlar::ApplyGeneralOptions()
         if (chk_TeMuzikCal->isChecked()) {
             frm_ana->MuzikGecikmesi->Tag = 1;
             frm_muzik_list->MuzikDurdur->setChecked(false);
+        } else if (frm_muzik_list->MLP1->Playing()) {
+            frm_muzik_list->Sp2->Click();
         }
     }
 }

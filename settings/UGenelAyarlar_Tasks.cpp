@@ -71,7 +71,7 @@ void Tfrm_ayarlar::PrepareForTask()
     frm_ana->LastGetReadyMs = Clock::Now().toMSecsSinceEpoch();
     if (frm_muzik_list->MLP1->Playing()) {
         try {
-            frm_muzik_list->Sp3->click();
+            frm_muzik_list->Sp3->Click();
         } catch (const std::exception& e) {
             Dialogs::ShowMessage(ExceptionMessage(e));
         }
@@ -87,7 +87,7 @@ void Tfrm_ayarlar::FireTask(int row, int durationSec, int volumePercent)
     if (music->Playing()) {
         // Break music is held until the task ends.
         if (frm_ana->TB8->Down())
-            frm_ana->TB8->click();
+            frm_ana->TB8->Click();
         frm_ana->MuzikGecikmesi->setEnabled(false);
         frm_ana->MListTimer->setEnabled(false);
         frm_muzik_list->MuzikDurdur->setChecked(true);

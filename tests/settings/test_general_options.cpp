@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -374,11 +375,23 @@ private slots:
         QVERIFY(!frm_muzik_list->MuzikDurdur->isChecked());
         QCOMPARE(frm_ana->MuzikGecikmesi->Tag, 1);
 
+        // Switched off while music plays in the break: the music pauses.
+        QSignalSpy pause(frm_muzik_list->Sp2, &QPushButton::clicked);
+        frm_muzik_list->MLP1->FileName = Fixture::WriteFile(ProgramDir + QStringLiteral("muzik.mp3"), "m");
+        frm_muzik_list->MLP1->Open();
+        frm_muzik_list->MLP1->Play();
+        music->setChecked(false);
+        QCOMPARE(pause.count(), 1);
+        frm_muzik_list->MLP1->Close();
+        music->setChecked(true);
+        music->setChecked(false);   // nothing plays: nothing to pause
+        QCOMPARE(pause.count(), 1);
+
         // In a lesson nothing is released.
         Fixture::SetTimeOfDay(QStringLiteral("09:20:00"));
         frm_muzik_list->MuzikDurdur->setChecked(true);
         frm_ana->MuzikGecikmesi->Tag = 0;
-        frm_ayarlar->ApplyGeneralOptions();
+        music->setChecked(true);
         QVERIFY(frm_muzik_list->MuzikDurdur->isChecked());
         QCOMPARE(frm_ana->MuzikGecikmesi->Tag, 0);
         music->Tag = tag;
