@@ -166,10 +166,8 @@ void BringSpinsIntoRange(SettingsValues& v)
             v.melody->durationText[k] = inRange(spins[k], v.melody->durationText[k].toInt());
     }
     if (v.general && frm_ayarlar) {
-        // Persisted only: a text that is no number is kept as it stands.
-        const SpinEdit* digit = frm_ayarlar->txt_com1_deger_gonder;
-        if (const auto d = SpinEdit::ReadValue(v.general->com1Digit, digit->MinValue, digit->MaxValue))
-            v.general->com1Digit = QString::number(*d);
+        // (The music delay's line holds milliseconds; applying it brings its spin into range.)
+        v.general->com1Digit = inRange(frm_ayarlar->txt_com1_deger_gonder, v.general->com1Digit.toInt());
     }
     if (v.timetable && frm_ztablo) {
         v.timetable->leadText = inRange(frm_ztablo->txt_ogr_zili_cal_suresi, v.timetable->leadSec);

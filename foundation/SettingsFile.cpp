@@ -239,8 +239,8 @@ SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSectio
     }
     if (sections.general) {
         GeneralSection g;
-        g.musicDelayMs = in.number(80);
-        g.com1Digit = in.text(81);
+        g.musicDelayMs = in.spinNumber(80);
+        g.com1Digit = QString::number(in.spinNumber(81));
         g.infoScreen = in.yes(82);
         g.breaks = in.flags(84, BreakMusicItems);
         for (int i = 0; i < 11; ++i)

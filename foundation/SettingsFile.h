@@ -81,9 +81,9 @@ struct SettingsValues {
 // The lines of the sections present, in file order.
 QStringList BuildSettingsLines(const SettingsValues& values);
 // Reads the lines of the sections asked for, checking the whole file: a missing line, a
-// number line that is not a whole number (the spin edits' lines included: play times and
-// the student-bell lead) or an extra "E"/"H" flag-list entry raises ConvertError before
-// anything is applied.
+// number line that is not a whole number (the spin edits' lines included: play times, the
+// music delay, the COM1 digit and the student-bell lead, which may be of any size) or an
+// extra "E"/"H" flag-list entry raises ConvertError before anything is applied.
 SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSections& sections);
 
 // A time of day "H:MM" or "H:MM:SS" (one or two digits each, blanks around allowed) in ms;

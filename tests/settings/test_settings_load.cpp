@@ -25,13 +25,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QString SettingsPath()
 {
     return ProgramDir + QStringLiteral("Ayarlar.vmq");
@@ -39,7 +32,7 @@ QString SettingsPath()
 
 QStringList DefaultLines()
 {
-    return DecodeTextFile(ReadBytes(Fixture::SourceDir() + QStringLiteral("data/program/Ayarlar.vmq"))).lines;
+    return DecodeTextFile(Fixture::ReadFile(Fixture::SourceDir() + QStringLiteral("data/program/Ayarlar.vmq"))).lines;
 }
 
 QByteArray Ansi(const QStringList& lines)
@@ -80,12 +73,13 @@ private slots:
         QTest::newRow("line 23 blank") << 23 << QStringLiteral("  ");
         QTest::newRow("line 161 empty") << 161 << QString();
         QTest::newRow("line 161 a fraction") << 161 << QStringLiteral("90.5");
+        QTest::newRow("line 81 not a number") << 81 << QStringLiteral("x");
     }
     void linesTheHandlersReadAreChecked()
     {
         QFETCH(int, line);
         QFETCH(QString, text);
-        const QByteArray good = ReadBytes(SettingsPath());
+        const QByteArray good = Fixture::ReadFile(SettingsPath());
         const QStringList bufferBefore = frm_ana->ayar_list->Items();
         const QString other = Fixture::WriteFile(ProgramDir + QStringLiteral("diger.vmq"), Ansi(Changed(line, text)));
         QVERIFY_THROWS_EXCEPTION(ConvertError, LoadSettings(other));
@@ -94,7 +88,7 @@ private slots:
         QCOMPARE(frm_melodiler->txt_ogr_zili->text(), QStringLiteral("Muzik/ogrenci_giris_zili.wav"));
         QCOMPARE(frm_muzik_list->tb_muzik_sesi->Position(), 30000);
         SaveSettings();
-        QCOMPARE(ReadBytes(SettingsPath()), good);
+        QCOMPARE(Fixture::ReadFile(SettingsPath()), good);
     }
 
     // What the handlers meet in the windows or the folder cannot stop a load half-way: the
@@ -159,29 +153,34 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("held");
-        QTest::newRow("play time 0") << 24 << "0" << "1";
-        QTest::newRow("play time -10") << 24 << "-10" << "1";
-        QTest::newRow("play time 2147484") << 24 << "2147484" << "60";
-        QTest::newRow("play time past 64 bits") << 24 << "99999999999999999999999" << "60";
-        QTest::newRow("play time with blanks") << 24 << " 12 " << "12";
-        QTest::newRow("silence up to 90") << 28 << "500" << "90";
-        QTest::newRow("alarm up to 180") << 30 << "400" << "180";
-        QTest::newRow("lead 360000") << 161 << "360000" << "300";
-        QTest::newRow("lead 2147484") << 161 << "2147484" << "300";
-        QTest::newRow("lead 0") << 161 << "0" << "60";
-        QTest::newRow("lead 90") << 161 << "90" << "90";
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("play time 0") << 24 << "0" << "1" << "1";
+        QTest::newRow("play time -10") << 24 << "-10" << "1" << "1";
+        QTest::newRow("play time 2147484") << 24 << "2147484" << "60" << "60";
+        QTest::newRow("play time past 64 bits") << 24 << "99999999999999999999999" << "60" << "60";
+        QTest::newRow("play time with blanks") << 24 << " 12 " << "12" << "12";
+        QTest::newRow("silence up to 90") << 28 << "500" << "90" << "90";
+        QTest::newRow("alarm up to 180") << 30 << "400" << "180" << "180";
+        QTest::newRow("lead 360000") << 161 << "360000" << "300" << "300";
+        QTest::newRow("lead 2147484") << 161 << "2147484" << "300" << "300";
+        QTest::newRow("lead 0") << 161 << "0" << "60" << "60";
+        QTest::newRow("lead 90") << 161 << "90" << "90" << "90";
+        QTest::newRow("music delay past 32 bits") << 80 << "99999999999" << "10000" << "10000000";
+        QTest::newRow("COM1 digit 12") << 81 << "12" << "9" << "9";
     }
     void spinNumbersAsTheSpinsHoldThem()
     {
         QFETCH(int, line);
         QFETCH(QString, text);
         QFETCH(QString, held);
+        QFETCH(QString, saved);
         QStringList l = DefaultLines();
         l[line] = text;
         Fixture::WriteFile(SettingsPath(), Ansi(l));
         LoadSettings();
         const QHash<int, SpinEdit*> spins = {{24, frm_melodiler->SE200}, {28, frm_melodiler->SE600},
-                                             {30, frm_melodiler->SE800}, {161, frm_ztablo->txt_ogr_zili_cal_suresi}};
+                                             {30, frm_melodiler->SE800}, {161, frm_ztablo->txt_ogr_zili_cal_suresi},
+                                             {80, frm_ayarlar->txt_MGecikme}, {81, frm_ayarlar->txt_com1_deger_gonder}};
         QCOMPARE(spins.value(line)->Text(), held);
         if (line == 161) {
             QCOMPARE(StudentBellLeadMs, held.toInt() * 1000);
@@ -192,7 +191,7 @@ private slots:
             QCOMPARE(DecideBellAction(QStringLiteral("08:30-09:10")), QStringLiteral("G"));
         }
         SaveSettings();
-        QCOMPARE(DecodeTextFile(ReadBytes(SettingsPath())).lines.at(line), held);
+        QCOMPARE(DecodeTextFile(Fixture::ReadFile(SettingsPath())).lines.at(line), saved);
     }
 
     // Only a regular file of bounded size is read: a FIFO, a device, a folder or a file too
