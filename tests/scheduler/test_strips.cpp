@@ -177,6 +177,14 @@ private slots:
         QTest::mouseDClick(frm_ana->Image3, Qt::LeftButton, {}, QPoint(40, 20));
         frm_ana->client->removeEventFilter(&watch);
         QCOMPARE(watch.doubleClicks, 1);
+        // The window's double click switches to the minimised view.
+        QCOMPARE(frm_minimum->Tag, 1);
+        QVERIFY(frm_minimum->isVisible());
+        QVERIFY(frm_minimum->Timer1->Enabled());
+        frm_minimum->SpeedButton7->click();
+        QCOMPARE(frm_minimum->Tag, 0);
+        QVERIFY(!frm_minimum->Timer1->Enabled());
+        frm_ana->hide();
     }
 
     void mainWindowLayout()
