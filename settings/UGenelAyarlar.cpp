@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/PowerBoardPort.h"
 #include "platform/SerialFile.h"
+#include "platform/ExceptionGuard.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/AutoStart.h"
 #include "sound/Mute.h"
@@ -180,12 +181,21 @@ Tfrm_ayarlar::Tfrm_ayarlar() : QWidget(nullptr, Qt::Window)
             cbx_usb_port->setPlaceholderText(QString());
         }
     });
+    LayOutWindow();
     FormCreate();
 }
 
 void Tfrm_ayarlar::FormCreate()
 {
     PortTestTicks = 0;
+    for (QWidget* editor : {static_cast<QWidget*>(gun_list), static_cast<QWidget*>(seviye),
+                            static_cast<QWidget*>(saat1), static_cast<QWidget*>(ack)}) {
+        editor->setParent(ZGorevler->viewport());
+        editor->hide();
+    }
+    SetApplicationExceptionHandler([this](const QString& message) { AppException(message); });
+    setWindowTitle(QStringLiteral("Genel Ayarlar..."));
+    SetUpTaskGrid();
     cbx_usb_port->clear();
     FillPortList();
     cbx_usb_port->setCurrentIndex(-1);
@@ -386,6 +396,3 @@ void Tfrm_ayarlar::timer_portTimer()
     if (!sent)
         throw FileError(QStringLiteral("Port adı:") + testedPort + QStringLiteral("\r") + error);
 }
-
-void Tfrm_ayarlar::btn_kaydet_kapatClick() {}
-void Tfrm_ayarlar::AppException(const QString&) {}

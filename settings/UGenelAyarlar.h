@@ -88,8 +88,64 @@ public:
 
     int PortTestTicks = 0;
 
+    // ---- The window's layout and life (UGenelAyarlar_Window.cpp) ----
+    Panel* Panel1;                      // the top panel with the two headers
+    Label* lbl_teneffus_baslik;
+    Label* lbl_gorev_baslik;
+    Label* lbl_gorev_aciklama;          // the note under the task grid
+    Button* btn_yardim;                 // "Yardımı Göster"
+    bool SettingsCloseAllowed = false;  // set by "Kaydet ve Kapat", cleared by the close
+    void LayOutWindow();
+    void FormActivate();
+    void FormCloseQuery(bool& canClose);
+    void FormClose(bool& canClose);
+    void btn_yardimClick();
+
+    // ---- The task grid's editing (UGenelAyarlar_Grid.cpp) ----
+    Edit* saat1;                        // time, "hh:mm" overwritten in place
+    ComboBox* gun_list;                 // day
+    SpinEdit* seviye;                   // duration (0..100) or level (0..180)
+    Edit* ack;                          // description
+    QMenu* PopupMenu2;
+    MenuItem* gunu_sec;                 // "Günü seç" with its ten days
+    MenuItem* Melodi_turu;              // never shown
+    MenuItem* calmaSuresi;              // "Çalma Süresi": 10 .. 95 s
+    MenuItem* SesSeviyesi1;             // "Ses Seviyesi": 5 .. 100 %
+    MenuItem* Melodise1;                // "Melodi seç"; Tag = the row the menu writes into
+    MenuItem* Seilisatrsil1;            // "Seçili satırı sil"
+    MenuItem* mnsil1;                   // "Tümünü sil"
+    MenuItem* ptal2;                    // "İptal et"
+    void CreateTaskGridEditors();
+    void SetUpTaskGrid();               // row numbers, widths, heights
+    void ShowTaskGridTitles();          // titles, row 16's height, column 3 hidden
+    void ZGorevlerMouseDown(const QPoint& at);
+    void ZGorevlerMouseUp();
+    void ZGorevlerKeyUp(int key);
+    void ZGorevlerDblClick();
+    void OpenCellEditor();
+    void HideCellEditors();
+    void saat1Enter();
+    void saat1KeyPress(QChar key);
+    void saat1KeyUp(int key);
+    void saat1Exit();
+    void gun_listKeyUp(int key);
+    void gun_listExit();
+    void seviyeKeyPress(QChar key);
+    void seviyeKeyUp(int key);
+    void seviyeExit();
+    void ackKeyUp(int key);
+    void ackExit();
+    void PopupMenu2Popup();
+    // The melody dialog; fromMenu chooses the menu item's filter.
+    void ChooseMelody(bool fromMenu);
+    void Seilisatrsil1Click();
+    void mnsil1Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetTaskCommandCaption(bool playing);
@@ -102,6 +158,8 @@ private:
     QString testedPort;
     // The start of the last task moment that fired (ms since the epoch): a moment fires once.
     qint64 lastFiredMoment = -1;
+    void PlaceEditor(QWidget* editor, int col, int row);
+    void StoreIntoCurrentCell(const QString& text);
 };
 
 extern Tfrm_ayarlar* frm_ayarlar;
@@ -110,3 +168,5 @@ extern Tfrm_ayarlar* frm_ayarlar;
 extern int CurrentTaskRow;
 // Grid row under the last mouse press on the task grid; the row mld_cal plays.
 extern int ClickedRow;
+// Grid column under the last mouse press on the task grid (-1 outside the cells).
+extern int ClickedCol;

@@ -1,11 +1,79 @@
 #include "settings/UGenel_Ayarlar_Yardim.h"
+#include "foundation/ProgramFolder.h"
+#include "platform/Errors.h"
+#include "platform/ExceptionGuard.h"
+#include "settings/UGenelAyarlar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 Tfrm_ayarlar_yardim* frm_ayarlar_yardim = nullptr;
+
+namespace {
+constexpr int HelpWidth = 380;
+} // namespace
 
 Tfrm_ayarlar_yardim::Tfrm_ayarlar_yardim() : QWidget(nullptr, Qt::Window)
 {
     frm_ayarlar_yardim = this;
+    setWindowTitle(QStringLiteral("Genel Ayarlar Yardım..."));
+    RichEdit1 = new RichEdit(this);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setFont(QFont(QStringLiteral("Tahoma")));
+    AlignToScreenRight();
     FormCreate();
 }
 
-void Tfrm_ayarlar_yardim::FormCreate() {}
+void Tfrm_ayarlar_yardim::FormCreate()
+{
+    // A missing help file is reported and leaves the window without text; the start goes on.
+    Guarded([this] {
+        const QString path =
+            FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("genel_ayarlar.rtf"));
+        if (!RichEdit1->LoadFromFile(path))
+            throw FileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    });
+}
+
+void Tfrm_ayarlar_yardim::AlignToScreenRight()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    resize(HelpWidth, area.height() - frameHeight);
+    move(area.right() + 1 - HelpWidth - frameWidth, area.top());   // the frame's position
+}
+
+void Tfrm_ayarlar_yardim::FormResize()
+{
+    RichEdit1->setGeometry(rect());
+}
+
+void Tfrm_ayarlar_yardim::FormClose()
+{
+    if (frm_ayarlar)
+        frm_ayarlar->setWindowState(frm_ayarlar->windowState() | Qt::WindowMaximized);
+}
+
+void Tfrm_ayarlar_yardim::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void Tfrm_ayarlar_yardim::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    AlignToScreenRight();
+}
+
+void Tfrm_ayarlar_yardim::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
