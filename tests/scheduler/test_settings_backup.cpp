@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,19 @@ private slots:
         frm_ana->Timer2->setEnabled(true);
         if (test)
             test->hide();
+    }
+
+    void menuItems()
+    {
+        for (MenuItem* item : {frm_ana->YedekAl1, frm_ana->YedekYkle1}) {
+            QStringList menus;
+            for (QObject* o : item->associatedObjects())
+                if (auto* menu = qobject_cast<QMenu*>(o))
+                    menus << menu->title();
+            QCOMPARE(menus, QStringList{"&İşlemler"});
+        }
+        QCOMPARE(frm_ana->YedekAl1->text(), QStringLiteral("Yedek Al"));
+        QCOMPARE(frm_ana->YedekYkle1->text(), QStringLiteral("Yedek Yükle"));
     }
 
     void backupName_data()
