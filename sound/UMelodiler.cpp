@@ -425,6 +425,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     for (ToolButton* stop : {sb8, SpeedButton2, SpeedButton4})
         connect(stop, &QToolButton::clicked, this, [this] { sb8Click(); });
+    UpdateMelodyControlStates();
     FormCreate();
 }
 

@@ -56,6 +56,9 @@ public:
     // Listen buttons of the nine kinds.
     ToolButton *Sb1, *sb2, *sb3, *sb4, *sb9, *sb7, *sb6, *sb5, *SB11;
     Label* Label3;              // the shutdown time's label
+    Label* Label40;             // the shutdown page's explanations
+    Label* Label53;
+    QGroupBox* GroupBox3;       // the shutdown options
     Label* Label33;             // reading-hour guides, shown with okuma_saati
     Label* Label34;
 
@@ -144,6 +147,10 @@ public:
     void sb23Click(ToolButton* button);   // the help page's four buttons
     void sb8Click();                      // stops what plays on MP1 and a task melody
     void BitBtn4Click();
+    // The shutdown-time box: KeyDown is true for a key it takes (Delete, Escape).
+    bool txt_BKSaatiKeyDown(int key);
+    void txt_BKSaatiKeyPress(QChar key);
+    void txt_BKSaatiExit();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -153,7 +160,7 @@ protected:
 
 private:
     void SelectMelody(const QString& questionPrefix, Edit* pathBox);
-    // The automatic-shutdown page's controls.
+    // The automatic-shutdown page's controls (UMelodiler_Shutdown.cpp).
     void CreateShutdownPage(QWidget* page);
 };
 
