@@ -3,6 +3,7 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
+#include "foundation/ShutdownAccess.h"
 #include "foundation/UHata_Test.h"
 #include "music/UMuzik_List.h"
 #include "music/tasi.h"
@@ -16,7 +17,6 @@
 #include "scheduler/ubilgiEkrani.h"
 #include "settings/AutoStart.h"
 #include "settings/UGenelAyarlar.h"
-#include "shutdown/KapatAccess.h"
 #include "sound/BellPlayer.h"
 #include "sound/MelodyFile.h"
 #include "sound/Mute.h"
@@ -752,7 +752,7 @@ bool Tfrm_ana::StartShutdownProgram()
     const QString program = ProgramDir + QStringLiteral("Kapat");
     if (!QFileInfo(program).isExecutable())
         return false;
-    return QProcess::startDetached(program, {QString::fromLatin1(KapatAccessText)});
+    return QProcess::startDetached(program, {ShutdownAccessText(ProgramDir)});
 }
 
 void Tfrm_ana::CheckAutoShutdown()

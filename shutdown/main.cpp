@@ -1,8 +1,8 @@
 // Kapat, the shutdown program: started by the bell program with its access text, it counts
 // down 30 seconds and powers the computer off.
+#include "foundation/ShutdownAccess.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Translations.h"
-#include "shutdown/KapatAccess.h"
 #include "shutdown/shutdown.h"
 
 int main(int argc, char** argv)
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kapat"));
     Translations::InstallTurkish(app);
     TForm1 form;
-    if (!form.FormCreate(arguments, QString::fromLatin1(KapatAccessText)))
+    if (!form.FormCreate(arguments, ShutdownAccessText(QCoreApplication::applicationDirPath() + QLatin1Char('/'))))
         return 0;
     form.show();
     return app.exec();

@@ -10,7 +10,7 @@
 #include "platform/ParallelPort.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/UGenelAyarlar.h"
-#include "shutdown/KapatAccess.h"
+#include "foundation/ShutdownAccess.h"
 #include "sound/MelodyFile.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
@@ -435,7 +435,7 @@ private slots:
         QThread::msleep(50);
         QFile f(marker);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray(KapatAccessText));
+        QCOMPARE(f.readAll(), QByteArray(DefaultShutdownAccessText));
     }
 
     // Delayed start-up: a good file starts the scheduler, a missing one leaves the bell system
