@@ -8,6 +8,7 @@ namespace {
 // Metric-compatible families first (Liberation, TeX Gyre), then a look-alike.
 const std::pair<const char*, QStringList> Table[] = {
     {"MS Sans Serif", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+    {"Microsoft Sans Serif", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
     {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
     {"Tahoma", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
     {"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
