@@ -178,7 +178,8 @@ void BringSpinsIntoRange(SettingsValues& v)
 void ApplyTimetableSection(Tfrm_ztablo* w, const TimetableSection& t)
 {
     w->txt_ogr_zili_cal_suresi->setText(t.leadText);
-    StudentBellLeadMs = t.leadSec * 1000;
+    // As its check has left it.
+    StudentBellLeadMs = w->txt_ogr_zili_cal_suresi->Value() * 1000;
     for (int d = 1; d <= TimetableDays; ++d)
         ApplyRow(w->ZamanTablosu, d, t.days[d]);
     LoadTodayLessonRows();
@@ -292,6 +293,12 @@ void LoadSettings(const QString& fileName)
     present.music = frm_muzik_list != nullptr;
     SettingsValues v = ParseSettingsLines(content.lines, present);
     BringSpinsIntoRange(v);
+    if (v.melody && v.timetable)
+        LoadingStudentBellTimes =
+            StudentBellTimes{v.timetable->leadSec, v.melody->durationText[0].toInt(), v.melody->durationText[6].toInt()};
+    struct LoadEnd {
+        ~LoadEnd() { LoadingStudentBellTimes.reset(); }
+    } loadEnd;
 
     if (v.melody && frm_melodiler)
         ApplyMelodySection(frm_melodiler, *v.melody);

@@ -43,3 +43,5 @@ bool TimetableWindowOpen = false;
 bool SettingsWindowOpen = false;
 bool MusicListWindowOpen = false;
 bool MelodiesWindowOpen = false;
+
+std::optional<StudentBellTimes> LoadingStudentBellTimes;

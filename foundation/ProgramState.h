@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The program folder with a trailing "/" (GetProgramDir).
@@ -67,3 +68,13 @@ extern bool TimetableWindowOpen;    // TB1
 extern bool SettingsWindowOpen;     // TB2
 extern bool MusicListWindowOpen;    // TB3
 extern bool MelodiesWindowOpen;     // TB5
+
+// While a settings load applies a file: that file's student-bell lead and the student
+// bell's and announcement's play times, which the student bell's checks compare with
+// (not the values being replaced); their boxes then do not wait.
+struct StudentBellTimes {
+    int leadSec = 0;
+    int bellSec = 0;
+    int announcementSec = 0;
+};
+extern std::optional<StudentBellTimes> LoadingStudentBellTimes;

@@ -615,17 +615,26 @@ void Tfrm_melodiler::SE100Change()
         return;
     // The student bell rings the lead time before the teacher bell and is followed by the
     // student announcement: its play time must fit in between.
-    // Both as their spins hold them, so that the check never fails on a text of its own.
-    const int gap = frm_ztablo->txt_ogr_zili_cal_suresi->Value() - SE900->Value();
+    // Both as their spins hold them, so that the check never fails on a text of its own;
+    // during a load those of the file being loaded.
+    const auto& loading = LoadingStudentBellTimes;
+    const int lead = loading ? loading->leadSec : frm_ztablo->txt_ogr_zili_cal_suresi->Value();
+    const int gap = lead - (loading ? loading->announcementSec : SE900->Value());
     if (value <= gap)
         return;
     const QString g = QString::number(gap);
-    Dialogs::MessageBox(QStringLiteral("Zilin çalma süresi ") + g + QStringLiteral(" saniye değerini geçemez. Çünkü ") + g
-                            + QStringLiteral(" saniye sonra öğretmen zili çalacak dolayısı ile öğretmen zili ile öğrenci "
-                                             "zili çakışacak. Eğer süreyi illede artımak istiyorsanız hemen aşağıdaki "
-                                             "öğretmen zili ile öğrenci zili arasındaki süreyi artırmalısınız."),
-                        QStringLiteral(" Uyarı..."), Dialogs::Ok, Dialogs::Warning);
+    const QString text = QStringLiteral("Zilin çalma süresi ") + g + QStringLiteral(" saniye değerini geçemez. Çünkü ")
+        + g
+        + QStringLiteral(" saniye sonra öğretmen zili çalacak dolayısı ile öğretmen zili ile öğrenci zili çakışacak. "
+                         "Eğer süreyi illede artımak istiyorsanız hemen aşağıdaki öğretmen zili ile öğrenci zili "
+                         "arasındaki süreyi artırmalısınız.");
+    if (loading)
+        Dialogs::MessageBoxNoWait(text, QStringLiteral(" Uyarı..."), Dialogs::Warning);
+    else
+        Dialogs::MessageBox(text, QStringLiteral(" Uyarı..."), Dialogs::Ok, Dialogs::Warning);
     SE100->setValue(gap - 5);
+    if (LoadingStudentBellTimes)
+        LoadingStudentBellTimes->bellSec = SE100->Value();
 }
 
 // The volume family: the percent label, then the system volume at once.

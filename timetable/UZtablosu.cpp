@@ -372,11 +372,17 @@ void Tfrm_ztablo::txt_ogr_zili_cal_suresiChange()
     SpinEdit* lead = txt_ogr_zili_cal_suresi;
     if (lead->Text().isEmpty() || !frm_melodiler)
         return;
-    const int durations = frm_melodiler->SE100->Value() + frm_melodiler->SE900->Value();
-    const int fitting = FittingStudentLead(lead->Value(), frm_melodiler->SE100->Value(), frm_melodiler->SE900->Value());
+    // During a load the play times of the file being loaded.
+    const auto& loading = LoadingStudentBellTimes;
+    const int bell = loading ? loading->bellSec : frm_melodiler->SE100->Value();
+    const int announcement = loading ? loading->announcementSec : frm_melodiler->SE900->Value();
+    const int fitting = FittingStudentLead(lead->Value(), bell, announcement);
     if (fitting != lead->Value()) {
-        Dialogs::MessageBox(StudentLeadWarning(durations), QStringLiteral(" Uyarı...Değer Aşımı.."), Dialogs::Ok,
-                            Dialogs::Warning);
+        const QString caption = QStringLiteral(" Uyarı...Değer Aşımı..");
+        if (loading)
+            Dialogs::MessageBoxNoWait(StudentLeadWarning(bell + announcement), caption, Dialogs::Warning);
+        else
+            Dialogs::MessageBox(StudentLeadWarning(bell + announcement), caption, Dialogs::Ok, Dialogs::Warning);
         lead->setValue(fitting);
     }
     lead->setValue(lead->Value());
