@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,13 @@ std::vector<std::pair<const char*, Factory>>& All()
 int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
+    // The tests' own desktop configuration (the autostart entry): never the user's. Child
+    // processes inherit it.
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("TARVENIX_TEST_CONFIG")) {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("TARVENIX_TEST_CONFIG", "1");
+    }
     QString only;
     QStringList args;
     for (int i = 0; i < argc; ++i) {
