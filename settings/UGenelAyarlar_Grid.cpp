@@ -260,6 +260,10 @@ bool Tfrm_ayarlar::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const bool press = type == QEvent::KeyPress;
     if (watched == ZGorevler) {
+        // Keys an editor left unused come up to the grid: they neither move its cell nor
+        // close the editor.
+        if (QApplication::focusWidget() != ZGorevler)
+            return true;
         if (!press && !key->isAutoRepeat())
             ZGorevlerKeyUp(key->key());
         return false;

@@ -348,7 +348,14 @@ private slots:
         ClickCell(2, 7);
         QCOMPARE(Grid()->Cell(2, 6), QString());
         QCOMPARE(days->Text(), QString());   // row 7 holds no day
-        days->setCurrentIndex(days->findText(QStringLiteral("Hafta içi")));
+        // The list's keys choose its item; they neither move the grid's cell nor close it.
+        QTest::keyClick(days, Qt::Key_Home);
+        QTest::keyClick(days, Qt::Key_Down);
+        QTest::keyClick(days, Qt::Key_Down);
+        QCOMPARE(days->Text(), QStringLiteral("Hafta içi"));
+        QCOMPARE(Grid()->currentRow(), 7);
+        QCOMPARE(Grid()->currentColumn(), 2);
+        QVERIFY(days->isVisible());
         const int beeps = Beep::Count();
         Enter(days);
         QCOMPARE(Grid()->Cell(2, 7), QStringLiteral("Hafta içi"));
@@ -411,6 +418,7 @@ private slots:
         Edit* ack = frm_ayarlar->ack;
         QVERIFY(ack->isVisible());
         QTest::keyClicks(ack, QStringLiteral("Toplanma"));
+        QVERIFY(ack->isVisible());
         QTest::keyClick(ack, Qt::Key_section);   // would split the row in the settings file
         ack->insert(S + QStringLiteral(" zili"));   // pasted
         Enter(ack);
