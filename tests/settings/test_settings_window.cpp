@@ -200,7 +200,8 @@ void Enter(QWidget* w)
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-class TestTaskGrid : public QObject {
+// Each test starts with the settings window open and ends with it saved and closed.
+class SettingsWindowFixture : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -216,6 +217,11 @@ private slots:
     {
         CloseSettingsWindow();
     }
+};
+
+class TestTaskGrid : public SettingsWindowFixture {
+    Q_OBJECT
+private slots:
 
     void layout()
     {
@@ -550,22 +556,9 @@ QStringList SavedTaskLines()
     return DecodeTextFile(f.readAll()).lines.mid(106, 51);
 }
 
-class TestSettingsWindow : public QObject {
+class TestSettingsWindow : public SettingsWindowFixture {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Fixture::DefaultProgramFolder();
-    }
-    void init()
-    {
-        OpenSettingsWindow();
-        Dialogs::ClearHistory();
-    }
-    void cleanup()
-    {
-        CloseSettingsWindow();
-    }
 
     void exceptionHandlerInstalled()
     {
