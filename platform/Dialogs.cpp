@@ -142,6 +142,8 @@ QString QtFilter(const QString& filter)
         if (!d.trimmed().endsWith(QLatin1Char(')')) && i + 1 < parts.size())
             d += QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '))
                 + QLatin1Char(')');
+        else if (i + 1 >= parts.size() && !d.contains(QLatin1Char('(')))
+            d.replace(QLatin1Char(';'), QLatin1Char(' '));   // "*.a;*.b" alone: its own patterns
         descriptions << d;
     }
     return descriptions.join(QStringLiteral(";;"));

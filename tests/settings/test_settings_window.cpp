@@ -16,6 +16,8 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -547,6 +549,43 @@ private slots:
     }
 };
 
+// The real file dialog of the melody choice: its filters as Qt shows them.
+class TestMelodyDialogFilters : public QObject {
+    Q_OBJECT
+private slots:
+    void filters_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("double-click") << false
+                                      << QStringList{"Yaygın Müzik Dosyaları (*.mp3 *.mp4 *.mid *.MLD *.wma *.wav)",
+                                                     "Tüm Dosyalar (*.*)"};
+        QTest::newRow("menu item") << true << QStringList{"*.mid *.mp3 *.wma *.mld *.wav *.rmi *.mpg"};
+    }
+    void filters()
+    {
+        QFETCH(bool, fromMenu);
+        Fixture::EnsureWindows();
+        Dialogs::SetFileScript(nullptr);
+        QStringList shown;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                    shown = d->nameFilters();
+                    title = d->windowTitle();
+                    d->reject();
+                }
+        });
+        frm_ayarlar->Melodise1->Tag = 20;
+        frm_ayarlar->ChooseMelody(fromMenu);
+        Dialogs::SetFileScript([](const QString&) { return QString(); });
+        QCOMPARE(title, QStringLiteral("Melodi Seç"));
+        QTEST(shown, "filters");
+        QCOMPARE(Grid()->Cell(4, 20), QString());
+    }
+};
+
 // ---- Save, close and help -----------------------------------------------------------------
 
 QStringList SavedTaskLines()
@@ -722,6 +761,7 @@ private slots:
 
 REGISTER_TEST(TestTaskTimeEditor)
 REGISTER_TEST(TestTaskGrid)
+REGISTER_TEST(TestMelodyDialogFilters)
 REGISTER_TEST(TestSettingsWindow)
 REGISTER_TEST(TestAppException)
 #include "test_settings_window.moc"
