@@ -200,8 +200,10 @@ bool Tfrm_ana::eventFilter(QObject* watched, QEvent* event)
 
 void Tfrm_ana::TB5Click()
 {
-    if (!MelodiesWindowOpen)
+    if (!MelodiesWindowOpen) {
         frm_melodiler->MelodiListesi->Update();
+        frm_melodiler->LoadMelodyTree(QString());
+    }
     ToggleWindow(MelodiesWindowOpen, TB5, frm_melodiler, true);
 }
 

@@ -423,6 +423,11 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     for (const auto& [b, handler] : boxes)
         connect(b, &QCheckBox::toggled, this, [this, handler = handler] { (this->*handler)(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(Sb1, &QToolButton::clicked, this, [this] { Sb1Click(); });
+    connect(sb2, &QToolButton::clicked, this, [this] { sb2Click(); });
+    connect(saygi_durusu, &QPushButton::clicked, this, [this] { saygi_durusuClick(); });
+    ans->OnTimer = [this] { ansTimer(); };
+    connect(TreeView1, &QTreeWidget::itemPressed, this, [this] { LoadSelectedMelody(); });
     for (ToolButton* stop : {sb8, SpeedButton2, SpeedButton4})
         connect(stop, &QToolButton::clicked, this, [this] { sb8Click(); });
     UpdateMelodyControlStates();

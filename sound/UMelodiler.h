@@ -146,6 +146,17 @@ public:
     void btn_kitap_okuma_anonsu_secClick();
     void sb23Click(ToolButton* button);   // the help page's four buttons
     void sb8Click();                      // stops what plays on MP1 and a task melody
+    // Listen sequences: an entry bell and then its announcement, the moment of silence and
+    // then the anthem, stepped by ans.
+    void Sb1Click();
+    void sb2Click();
+    void saygi_durusuClick();
+    void ansTimer();
+    int PreviewSequenceState = 0;         // 2 student, 1 teacher, 4 silence, 20 finished
+    // The library tree: one node per entry of MelodiListesi; the selected node's file is
+    // opened on MP1.
+    void LoadMelodyTree(const QString& filter);
+    void LoadSelectedMelody();
     void BitBtn4Click();
     // The shutdown-time box: KeyDown is true for a key it takes (Delete, Escape).
     bool txt_BKSaatiKeyDown(int key);
@@ -160,6 +171,7 @@ protected:
 
 private:
     void SelectMelody(const QString& questionPrefix, Edit* pathBox);
+    void StartPreviewSequence(int state, int firstSoundSec);
     // The automatic-shutdown page's controls (UMelodiler_Shutdown.cpp).
     void CreateShutdownPage(QWidget* page);
 };

@@ -198,11 +198,15 @@ private slots:
         frm_ana->OgrenciZiliCal1->trigger();
         frm_ana->OgretmenZiliCal2->trigger();
         QCOMPARE(Dialogs::History().size(), 2);
-        frm_ana->SaygiDurusuCal1->trigger();      // no question of its own
-        QCOMPARE(Dialogs::History().size(), 2);
+        frm_ana->SaygiDurusuCal1->trigger();      // no question of its own: the button's only
+        QCOMPARE(Dialogs::History().size(), 3);
+        QCOMPARE(Dialogs::History().last().text, QStringLiteral("Saygı Duruşu ve İstiklâk Marşını çalmak istiyormusunuz?"));
         QCOMPARE(student.count(), 1);
         QCOMPARE(teacher.count(), 1);
         QCOMPARE(silence.count(), 1);
+        frm_melodiler->ans->setEnabled(false);
+        frm_melodiler->MP1->Close();
+        MelodyPreviewPlaying = false;
         answer = Dialogs::AnswerNo;
         frm_ana->OgrenciZiliCal2->trigger();
         QCOMPARE(student.count(), 1);

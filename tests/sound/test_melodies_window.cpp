@@ -6,6 +6,7 @@
 #include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
 #include "scheduler/AnaPencere.h"
+#include "platform/MediaPlayer.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/SoundServer.h"
@@ -215,6 +216,98 @@ private slots:
         m->sb23->click();   // no such file here: the pane is empty, nothing raised
         QVERIFY(m->RichEdit1->toPlainText().isEmpty());
         QCOMPARE(m->Page->tabText(3), QStringLiteral("Yardım"));
+    }
+
+    void theTreeSelectsALibraryFile()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        const QString library = ProgramFile(QStringLiteral("Muzik"));
+        for (const QString& f : QDir(library).entryList(QDir::Files))
+            QFile::remove(library + QLatin1Char('/') + f);
+        Fixture::WriteFile(library + QStringLiteral("/OKUL ZILI.MP3"), "ID3");
+        Fixture::WriteFile(library + QStringLiteral("/@yeni.wav"), "RIFF");
+        m->MelodiListesi->Update();
+        QVERIFY(m->BitBtn2->isHidden());
+        m->LoadMelodyTree(QString());
+        QCOMPARE(m->TreeView1->topLevelItemCount(), 2);
+        QCOMPARE(m->TreeView1->topLevelItem(0)->text(0), QStringLiteral("@yeni.Wav"));
+        QCOMPARE(m->TreeView1->topLevelItem(1)->text(0), QStringLiteral("Okul Zılı.Mp3"));
+        QVERIFY(!m->BitBtn2->isHidden());
+        m->TreeView1->topLevelItem(1)->setSelected(true);
+        m->LoadSelectedMelody();
+        QCOMPARE(m->MelodiListesi->FileName(), library + QStringLiteral("/OKUL ZILI.MP3"));
+        QCOMPARE(m->Panel1->text(), QStringLiteral("  ") + library + QStringLiteral("/OKUL ZILI.MP3"));
+        QVERIFY(m->sb_dinle->isEnabled());
+        QCOMPARE(m->MP1->FileName, library + QStringLiteral("/OKUL ZILI.MP3"));
+        QVERIFY(m->MP1->Shareable);
+        // Now the select buttons take it.
+        m->txt_ogrt_zili->clear();
+        m->btn_ogrt_zili_sec->click();
+        QCOMPARE(m->txt_ogrt_zili->text(), library + QStringLiteral("/OKUL ZILI.MP3"));
+        m->MP1->Close();
+        m->MelodiListesi->setItemIndex(-1);
+    }
+
+    void listenSequences_data()
+    {
+        QTest::addColumn<QString>("start");          // "student", "teacher", "silence"
+        QTest::addColumn<bool>("announcement");     // the kind's announcement box
+        QTest::addColumn<int>("firstInterval");
+        QTest::addColumn<QString>("first");         // the file of the first sound
+        QTest::addColumn<QString>("second");        // of the second; empty: none
+        QTest::addColumn<int>("secondInterval");
+        QTest::newRow("student bell and its announcement") << "student" << true << 11000 << "O" << "2" << 15000;
+        QTest::newRow("student bell alone") << "student" << false << 11000 << "O" << "" << 11000;
+        QTest::newRow("teacher bell and its announcement") << "teacher" << true << 21000 << "G" << "1" << 8000;
+        QTest::newRow("moment of silence and the anthem") << "silence" << true << 61000 << "S" << "I" << 61000;
+    }
+    void listenSequences()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, announcement);
+        QFETCH(int, firstInterval);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, secondInterval);
+        Tfrm_melodiler* m = frm_melodiler;
+        const QHash<QString, Edit*> paths = {{"O", m->txt_ogr_zili}, {"G", m->txt_ogrt_zili}, {"S", m->txt_saygi_durusu},
+                                             {"I", m->txt_ist_marsi}, {"2", m->txt_Ogr_anonsu}, {"1", m->txt_Ogrt_anonsu}};
+        for (auto it = paths.begin(); it != paths.end(); ++it)
+            it.value()->setText(Fixture::WriteFile(ProgramDir + QStringLiteral("Muzik/kind_") + it.key()
+                                                       + QStringLiteral(".wav"), "RIFF"));
+        m->SE100->setText(QStringLiteral("10"));
+        m->SE200->setText(QStringLiteral("20"));
+        m->SE600->setText(QStringLiteral("60"));
+        m->SE900->setText(QStringLiteral("15"));
+        m->SE1000->setText(QStringLiteral("8"));
+        m->chk_ogr_anons->setChecked(announcement);
+        m->chk_ogrt_anons->setChecked(announcement);
+        MelodyPreviewPlaying = false;
+        if (start == QLatin1String("student"))
+            m->Sb1->click();
+        else if (start == QLatin1String("teacher"))
+            m->sb2->click();
+        else
+            m->saygi_durusu->click();
+        QCOMPARE(m->GB2->isHidden(), !announcement || start == QLatin1String("silence"));
+        if (start == QLatin1String("student") && announcement)
+            QVERIFY(m->bilgi->text().startsWith(QStringLiteral("\r        Öğrenci anonsu")));
+        QCOMPARE(MelodyPreviewPlaying, start == QLatin1String("silence"));
+        QVERIFY(m->ans->Enabled());
+        QCOMPARE(m->ans->Interval(), firstInterval);
+        QCOMPARE(m->MP1->FileName, paths[first]->text());
+        m->ans->Fire();
+        QVERIFY(m->GB2->isHidden());
+        QCOMPARE(m->MP1->FileName, second.isEmpty() ? paths[first]->text() : paths[second]->text());
+        QCOMPARE(m->ans->Interval(), secondInterval);
+        QCOMPARE(m->PreviewSequenceState, 20);
+        QCOMPARE(LastBellAction, QStringLiteral(" "));
+        m->ans->Fire();
+        QVERIFY(!m->ans->Enabled());
+        m->MP1->Close();
+        MelodyPreviewPlaying = false;
+        if (frm_ana)
+            frm_ana->Timer1->setInterval(1500);
     }
 
     void pathHintsShowThePath()
