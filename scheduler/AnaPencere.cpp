@@ -777,15 +777,8 @@ void Tfrm_ana::CheckAutoShutdown()
 
 void Tfrm_ana::btn_zili_kapatClick()
 {
-    TB6->setDown(false);
-    TB6->setToolTip(QStringLiteral("Zili çalıştır..."));
-    TB6->setText(QStringLiteral("Kapalı"));
-    Timer1->setEnabled(false);
+    SwitchBellSystemOff();
     Timer2->setEnabled(true);
-    MListTimer->setEnabled(false);
-    MuzikGecikmesi->setEnabled(false);
-    if (frm_ayarlar)
-        frm_ayarlar->z_Timer1->setEnabled(false);
 }
 
 

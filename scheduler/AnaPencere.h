@@ -145,6 +145,8 @@ protected:
 private:
     void CreateToolBarButtons();
     void CreateCommandMenus();
+    // TB6 up with the off caption and hint; the bell, music and task timers off.
+    void SwitchBellSystemOff();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Loads the settings file; a failure is listed once in the error window (until a load
     // succeeds again) and gives false.

@@ -27,7 +27,6 @@
 
 namespace {
 const char* const VersionText = "4.5";
-const char* const TaskMelodyCaption = "Melodiyi Çal";
 
 // Asks the confirmation of a manual bell; true on Yes.
 bool ConfirmManualBell(const char* text)
@@ -247,17 +246,23 @@ void Tfrm_ana::TB7Click()
     PopupMenu1->popup(QPoint(x() + TB7->x() + 20, y() + ToolBar1->y() + 77));
 }
 
+void Tfrm_ana::SwitchBellSystemOff()
+{
+    TB6->setDown(false);
+    TB6->setToolTip(QStringLiteral("Zili çalıştır..."));
+    TB6->setText(QStringLiteral("Kapalı"));
+    Timer1->setEnabled(false);
+    MListTimer->setEnabled(false);
+    MuzikGecikmesi->setEnabled(false);
+    if (frm_ayarlar)
+        frm_ayarlar->z_Timer1->setEnabled(false);
+}
+
 void Tfrm_ana::TB6Click()
 {
     SetMasterVolume(frm_melodiler->T100->Position(), QStringLiteral("ana pencere TB6 CLICK"));
     if (Timer1->Enabled()) {
-        TB6->setDown(false);
-        TB6->setToolTip(QStringLiteral("Zili çalıştır..."));
-        TB6->setText(QStringLiteral("Kapalı"));
-        Timer1->setEnabled(false);
-        MListTimer->setEnabled(false);
-        MuzikGecikmesi->setEnabled(false);
-        frm_ayarlar->z_Timer1->setEnabled(false);
+        SwitchBellSystemOff();   // the status tick keeps running and blinks the off state
         return;
     }
     TB6->setDown(true);
@@ -327,19 +332,7 @@ void Tfrm_ana::AlarmCal1Click()
 void Tfrm_ana::alanZiliDurdur1Click()
 {
     frm_melodiler->sb8->Click();
-    Tfrm_ayarlar* a = frm_ayarlar;
-    if (!a->z_Player1->Playing())
-        return;
-    a->mld_cal->trigger();
-    if (a->mld_cal->Tag == 1 || a->z_Player1->Playing()) {
-        TaskPlaying = false;
-        a->z_Player1->Close();
-        a->mld_cal->Tag = 0;
-        a->mld_cal->setText(QString::fromUtf8(TaskMelodyCaption));
-        a->btn_melodi_cal->setText(QString::fromUtf8(TaskMelodyCaption));
-        a->z_Timer1->setInterval(1000);
-        a->Timer2->setEnabled(false);
-    }
+    StopTaskMelody();
 }
 
 void Tfrm_ana::alanZiliDurdur2Click()

@@ -128,6 +128,14 @@ const HelpSpec HelpPages[] = {
     {&M::sb23, "Bilgisayarı Otomatik Kapat", "yardim/kapat.rtf"},
 };
 
+Label* LinkLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new Label(text, parent);
+    label->setStyleSheet(QStringLiteral("color: blue"));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
 ToolButton* TextButton(const char* caption, const char* hint, QWidget* parent)
 {
     auto* b = new ToolButton(parent);
@@ -243,9 +251,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
                                        "penceresinden zamanlanmış görevler bölününü kullanmanız gerekmektedir."),
                         TabSheet1);
     Label25->setWordWrap(true);
-    Label26 = new Label(QStringLiteral("Genel Ayarlara gitmek için burayı tıklayın..."), TabSheet1);
-    Label26->setStyleSheet(QStringLiteral("color: blue"));
-    Label26->setCursor(Qt::PointingHandCursor);
+    Label26 = LinkLabel(QStringLiteral("Genel Ayarlara gitmek için burayı tıklayın..."), TabSheet1);
     grid0->addWidget(Label25, 4, 0, 1, 2);
     grid0->addWidget(Label26, 5, 0, 1, 2);
     GB2 = new QGroupBox(QStringLiteral(" Bilgilendirme "), TabSheet1);
@@ -379,9 +385,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
                                       "melodi listeye eklenecektir."),
                        this);
     Label5->setWordWrap(true);
-    Label7 = new Label(QStringLiteral("  <<Daha fazla melodi için bu linki tıklayınız.>>"), this);
-    Label7->setStyleSheet(QStringLiteral("color: blue"));
-    Label7->setCursor(Qt::PointingHandCursor);
+    Label7 = LinkLabel(QStringLiteral("  <<Daha fazla melodi için bu linki tıklayınız.>>"), this);
     Panel1 = new Panel(this);
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel9 = new Panel(this);
@@ -509,10 +513,7 @@ void Tfrm_melodiler::closeEvent(QCloseEvent* event)
 {
     bool allowed = false;
     FormClose(allowed);
-    if (allowed)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(allowed);
 }
 
 bool Tfrm_melodiler::eventFilter(QObject* watched, QEvent* event)

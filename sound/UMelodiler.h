@@ -172,8 +172,14 @@ protected:
 private:
     void SelectMelody(const QString& questionPrefix, Edit* pathBox);
     void StartPreviewSequence(int state, int firstSoundSec);
+    void StartEntryBellSequence(CheckBox* announcement, const char* note, int state, SpinEdit* bell,
+                                const QString& kind);
     // The automatic-shutdown page's controls (UMelodiler_Shutdown.cpp).
     void CreateShutdownPage(QWidget* page);
 };
 
 extern Tfrm_melodiler* frm_melodiler;
+
+// A playing task melody: the task command is clicked, and when that leaves it playing (or
+// marked as playing) it is stopped as the command's own stop does. True when stopped so.
+bool StopTaskMelody();

@@ -8,23 +8,30 @@
 
 #include <QCoreApplication>
 
+bool StopTaskMelody()
+{
+    Tfrm_ayarlar* a = frm_ayarlar;
+    if (!a || !a->z_Player1->Playing())
+        return false;
+    a->mld_cal->trigger();
+    if (a->mld_cal->Tag != 1 && !a->z_Player1->Playing())
+        return false;
+    TaskPlaying = false;
+    a->z_Player1->Close();
+    a->mld_cal->Tag = 0;
+    a->mld_cal->setText(QStringLiteral("Melodiyi Çal"));
+    a->btn_melodi_cal->setText(a->mld_cal->text());
+    a->z_Timer1->setInterval(1000);
+    a->Timer2->setEnabled(false);
+    return true;
+}
+
 // Stops a task melody and what plays on MP1; MP1 is opened again with its file, ready to
 // play once more.
 void Tfrm_melodiler::sb8Click()
 {
-    if (Tfrm_ayarlar* a = frm_ayarlar; a && a->z_Player1->Playing()) {
-        a->mld_cal->trigger();
-        if (a->mld_cal->Tag == 1 || a->z_Player1->Playing()) {
-            TaskPlaying = false;
-            a->z_Player1->Close();
-            a->mld_cal->Tag = 0;
-            a->mld_cal->setText(QStringLiteral("Melodiyi Çal"));
-            a->btn_melodi_cal->setText(a->mld_cal->text());
-            a->z_Timer1->setInterval(1000);
-            a->Timer2->setEnabled(false);
-            MelodyPreviewPlaying = false;
-        }
-    }
+    if (StopTaskMelody())
+        MelodyPreviewPlaying = false;
     if (!MP1->Playing())
         return;
     try {
@@ -56,24 +63,25 @@ void Tfrm_melodiler::StartPreviewSequence(int state, int firstSoundSec)
     ans->setEnabled(true);
 }
 
-void Tfrm_melodiler::Sb1Click()
+void Tfrm_melodiler::StartEntryBellSequence(CheckBox* announcement, const char* note, int state, SpinEdit* bell,
+                                            const QString& kind)
 {
-    if (chk_ogr_anons->isChecked()) {
-        bilgi->setText(QString::fromUtf8(StudentNote));
+    if (announcement->isChecked()) {
+        bilgi->setText(QString::fromUtf8(note));
         GB2->show();
     }
-    StartPreviewSequence(2, SE100->Value());
-    zilical(QStringLiteral("O"));
+    StartPreviewSequence(state, bell->Value());
+    zilical(kind);
+}
+
+void Tfrm_melodiler::Sb1Click()
+{
+    StartEntryBellSequence(chk_ogr_anons, StudentNote, 2, SE100, QStringLiteral("O"));
 }
 
 void Tfrm_melodiler::sb2Click()
 {
-    if (chk_ogrt_anons->isChecked()) {
-        bilgi->setText(QString::fromUtf8(TeacherNote));
-        GB2->show();
-    }
-    StartPreviewSequence(1, SE200->Value());
-    zilical(QStringLiteral("G"));
+    StartEntryBellSequence(chk_ogrt_anons, TeacherNote, 1, SE200, QStringLiteral("G"));
 }
 
 void Tfrm_melodiler::saygi_durusuClick()

@@ -319,10 +319,7 @@ void Tfrm_ztablo::closeEvent(QCloseEvent* event)
 {
     bool allowed = false;
     FormClose(allowed);
-    if (allowed)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(allowed);
 }
 
 void Tfrm_ztablo::BitBtn4Click()
