@@ -11,6 +11,7 @@
 #include "timetable/LessonTiming.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
 
     Panel2 = new Panel(this);
     Panel2->setGeometry(0, 41, 328, 462);
-    ListBox1 = new ListBox(Panel2);
+    ListBox1 = new DropListBox(Panel2);
     ListBox1->setGeometry(0, 0, 328, 329);
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -153,11 +154,25 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     connect(tb_muzik_sesi, &QSlider::valueChanged, this, [this] { tb_muzik_sesiChange(); });
     connect(rb_sirali, &RadioButton::Clicked, this, [this] { rb_siraliClick(); });
     connect(rb_karisik, &RadioButton::Clicked, this, [this] { rb_karisikClick(); });
+    connect(ListBox1, &DropListBox::MouseDown, this, [this](Qt::MouseButton, QPoint at) { ListBox1MouseDown(at); });
+    connect(ListBox1, &DropListBox::MouseMove, this, [this](Qt::MouseButtons, QPoint at) { ListBox1MouseMove(at); });
+    connect(ListBox1, &DropListBox::MouseUp, this, [this] { ListBox1MouseUp(); });
+    connect(ListBox1, &DropListBox::FilesDropped, this,
+            [this](const QStringList& paths) { HandleDroppedMusicFiles(paths); });
+    ListBox1->setMouseTracking(true);
+    for (Button* b : {SP1, Sp2}) {
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+    // A scan still running at exit ends before the program does.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { JoinScan(); });
     FormCreate();
 }
 
 void Tfrm_muzik_list::FormCreate()
 {
+    // Drops reach the list alone (the list's own drop handling), never the whole program.
+    ListBox1->setAcceptDrops(true);
     ListBox1->Clear();
     ListBox2->Clear();
     ForbiddenNameChars = ForbiddenNameCharacters();
@@ -209,8 +224,26 @@ void Tfrm_muzik_list::FormCloseQuery()
         frm_ana->TB3->setDown(false);
 }
 
+void Tfrm_muzik_list::FormActivate()
+{
+    ListBox1->setAcceptDrops(true);
+}
+
+bool Tfrm_muzik_list::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
 bool Tfrm_muzik_list::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == SP1)
+            SP1MouseMove();
+        else if (watched == Sp2)
+            Sp2MouseMove();
+    }
     if (watched == lbl_ilerleme && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const bool leftAlone = move->buttons() == Qt::LeftButton && move->modifiers() == Qt::NoModifier;

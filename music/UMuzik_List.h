@@ -5,12 +5,14 @@
 #include "music/MusicList.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DropListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/PaintedLabel.h"
 
 #include <QMenu>
 #include <QWidget>
 #include <random>
+#include <thread>
 
 class Tfrm_muzik_list : public QWidget {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     Button* BitBtn3;            // "Tümünü Sil"
     Button* BitBtn4;            // "Seçilenleri Sil"
     Panel* Panel2;
-    ListBox* ListBox1;          // display rows
+    DropListBox* ListBox1;      // display rows; the drop target and the row drag
     ListBox* ListBox2;          // full paths (hidden)
     Button* SP1;                // play
     Button* Sp2;                // pause
@@ -61,9 +63,14 @@ public:
     int RandomBelow(int bound);
     bool PlayButtonLit = false;
     bool SeekDragging = false;
+    // The row drag: a mouse button is down on the list; the row being dragged.
+    bool RowDragging = false;
+    quint16 RowDragIndex = 0;
 
-    // Creation, close.
+    // Creation, activation, close.
+    ~Tfrm_muzik_list() override;
     void FormCreate();
+    void FormActivate();
     void FormCloseQuery();
     void FormClose();
 
@@ -86,6 +93,27 @@ public:
     void ListeYkle1Click();
     void Yenimzikekle1Click();
     void ListeyiKaydet1Click();
+
+    // Dropped files and folders (UMuzik_List_Drops.cpp). The items of a drop are handled
+    // in order; a folder is scanned off the window thread and its files join the list when
+    // the scan ends, before the items dropped after it.
+    void HandleDroppedMusicFiles(const QStringList& paths);
+    void AddMusicFromFolderTree(const QString& folder, const QString& masks);
+    void ImportPlaylist(const QString& fileName);
+    bool FolderScanRunning() const { return ScanRunning; }
+
+    // The row drag and the row mover's moves (UMuzik_List_Rows.cpp).
+    void ListBox1MouseDown(const QPoint& at);
+    void ListBox1MouseMove(const QPoint& at);
+    void ListBox1MouseUp();
+    void SP1MouseMove();
+    void Sp2MouseMove();
+    // Entries i and i - 1 change places (path, row and state), both rows anew in the full
+    // form; selectUpper: the row at i - 1 ends selected and the one at i unselected, else
+    // the other way round.
+    void SwapWithPrevious(int i, bool selectUpper);
+    void MoveSelectedUp();
+    void MoveSelectedDown();
 
     // The player (UMuzik_List_Player.cpp).
     void PlayMusicAt(int index, qint64 startPos);
@@ -117,6 +145,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,6 +155,13 @@ private:
     bool PlayWithRetries(qint64 startPos);
     void AdvanceIndex();
     void SelectRow(int i);
+
+    // Drops waiting for a folder scan to end, and the scan's thread.
+    QStringList PendingDrops;
+    bool ScanRunning = false;
+    std::thread ScanThread;
+    void HandlePendingDrops();
+    void JoinScan();
 };
 
 extern Tfrm_muzik_list* frm_muzik_list;
