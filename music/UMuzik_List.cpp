@@ -42,6 +42,7 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     frm_muzik_list = this;
     setWindowTitle(QStringLiteral("Müzik Listesi"));
     setGeometry(520, 122, 328, 503);
+    setFixedSize(328, 503);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);

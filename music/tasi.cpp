@@ -19,8 +19,8 @@ Button* MoverButton(const QString& text, QWidget* parent, int x)
 } // namespace
 
 Tsatir_tasi::Tsatir_tasi()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint)
 {
     satir_tasi = this;
     setWindowTitle(QStringLiteral("Taşı"));
