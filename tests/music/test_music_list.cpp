@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
+#include "MusicListFixture.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 
@@ -54,14 +55,7 @@ class TestMusicList : public QObject {
     QString dir;
 
     QString Sound(const QString& name) { return Fixture::WriteFile(dir + QStringLiteral("Muzik/") + name, "RIFF"); }
-    void SetList(const QStringList& paths)
-    {
-        m->ListBox1->Clear();
-        m->ListBox2->Clear();
-        TrackStates.clear();
-        for (int i = 0; i < paths.size(); ++i)
-            m->AppendEntry(paths[i], MusicRowText(i + 1, paths[i]));
-    }
+    void SetList(const QStringList& paths) { SetMusicList(m, paths); }
     QStringList Rows() const { return m->ListBox1->Items(); }
     QStringList Paths() const { return m->ListBox2->Items(); }
     QList<bool> Played() const

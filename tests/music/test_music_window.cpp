@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ExceptionGuard.h"
 #include "scheduler/AnaPencere.h"
+#include "MusicListFixture.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 
@@ -27,14 +28,7 @@ class TestMusicWindow : public QObject {
     QStringList errors;
 
     QString Touch(const QString& relative) { return Fixture::WriteFile(dir + relative, "RIFF"); }
-    void SetList(const QStringList& paths)
-    {
-        m->ListBox1->Clear();
-        m->ListBox2->Clear();
-        TrackStates.clear();
-        for (int i = 0; i < paths.size(); ++i)
-            m->AppendEntry(paths[i], MusicRowText(i + 1, paths[i]));
-    }
+    void SetList(const QStringList& paths) { SetMusicList(m, paths); }
     // A real drop of local paths onto the list's viewport; waits for a folder scan.
     void Drop(const QStringList& paths, QWidget* target = nullptr)
     {
