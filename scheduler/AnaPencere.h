@@ -147,6 +147,7 @@ private:
     void CreateCommandMenus();
     // TB6 up with the off caption and hint; the bell, music and task timers off.
     void SwitchBellSystemOff();
+    QPoint dragStart{-1, -1};   // where a press on the free area began a possible drag
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Loads the settings file; a failure is listed once in the error window (until a load
     // succeeds again) and gives false.

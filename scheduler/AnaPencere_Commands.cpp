@@ -188,9 +188,21 @@ bool Tfrm_ana::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && windowHandle()) {
-        windowHandle()->startSystemMove();   // as by the caption bar
-        return false;
+    // Pressed and moved: the window is moved as by its caption bar (a press alone still
+    // lets a double click through).
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        dragStart = e->button() == Qt::LeftButton ? e->globalPosition().toPoint() : QPoint(-1, -1);
+    } else if (event->type() == QEvent::MouseMove && dragStart != QPoint(-1, -1)) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if ((e->buttons() & Qt::LeftButton)
+            && (e->globalPosition().toPoint() - dragStart).manhattanLength() >= QApplication::startDragDistance()) {
+            dragStart = QPoint(-1, -1);
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        dragStart = QPoint(-1, -1);
     }
     return QMainWindow::eventFilter(watched, event);
 }

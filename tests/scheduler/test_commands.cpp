@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
+#include "scheduler/UMinimum_Gorunum.h"
 #include "settings/UGenelAyarlar.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
@@ -265,6 +266,24 @@ private slots:
         QVERIFY(frm_melodiler->isVisible());
         frm_melodiler->BitBtn4->click();
         QVERIFY(!frm_melodiler->isVisible());
+    }
+
+    void minimisedViewAndBack()
+    {
+        Tfrm_ana* a = frm_ana;
+        a->show();
+        QTest::mouseDClick(a->client, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!a->isVisible());
+        QVERIFY(frm_minimum->isVisible() && frm_minimum->Tag == 1 && frm_minimum->Timer1->Enabled());
+        a->NormalGorunumeGec1->trigger();
+        QVERIFY(a->isVisible());
+        QVERIFY(!frm_minimum->isVisible());
+        // The tray icon's double click hides and shows the window.
+        emit a->TrayIcon1->DoubleClicked();
+        QVERIFY(!a->isVisible());
+        emit a->TrayIcon1->DoubleClicked();
+        QVERIFY(a->isVisible());
+        a->hide();
     }
 
     void theUpdater()
