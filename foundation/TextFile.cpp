@@ -86,17 +86,20 @@ TextFileContent DecodeTextFile(const QByteArray& bytes)
 {
     TextFileContent content;
     QString text;
+    // Only the file's own mark is taken off: a U+FEFF after it is text of the first line.
+    const auto decodeAfterMark = [&](QStringConverter::Encoding e, int markBytes) {
+        QStringDecoder decode(e, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return QString(decode(bytes.mid(markBytes)));
+    };
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         content.encoding = TextEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeAfterMark(QStringConverter::Utf8, 3);
     } else if (bytes.startsWith("\xFF\xFE")) {
         content.encoding = TextEncoding::Utf16LE;
-        QStringDecoder decode(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
-        text = decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16LE, 2);
     } else if (bytes.startsWith("\xFE\xFF")) {
         content.encoding = TextEncoding::Utf16BE;
-        QStringDecoder decode(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
-        text = decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16BE, 2);
     } else {
         text = FromWindows1254(bytes);
     }
@@ -130,8 +133,14 @@ QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding)
     if (encoding == TextEncoding::Ansi && !FitsWindows1254(text))
         encoding = TextEncoding::Utf8Bom;
     switch (encoding) {
-    case TextEncoding::Ansi:
-        return ToWindows1254(text);
+    case TextEncoding::Ansi: {
+        // Text whose first bytes would read as a byte-order mark ("ÿş", "şÿ", "ï»¿") goes
+        // out as UTF-8 with its mark, so that it reads back as it was.
+        const QByteArray ansi = ToWindows1254(text);
+        if (!ansi.startsWith("\xEF\xBB\xBF") && !ansi.startsWith("\xFF\xFE") && !ansi.startsWith("\xFE\xFF"))
+            return ansi;
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    }
     case TextEncoding::Utf8Bom:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LE: {

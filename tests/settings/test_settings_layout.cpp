@@ -93,6 +93,11 @@ private slots:
                                         << QStringList{QStringLiteral("ş§"), "b"} << TextEncoding::Utf16LE;
         QTest::newRow("UTF-16 BE mark") << Utf16(QStringLiteral("ş\nb"), false)
                                         << QStringList{QStringLiteral("ş"), "b"} << TextEncoding::Utf16BE;
+        // Only the file's own mark is taken off; one after it belongs to the first line.
+        QTest::newRow("UTF-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n")
+                                          << QStringList{QStringLiteral("\uFEFFa")} << TextEncoding::Utf8Bom;
+        QTest::newRow("UTF-16 LE mark twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6)
+                                              << QStringList{QStringLiteral("\uFEFFa")} << TextEncoding::Utf16LE;
     }
     void decodingSplitsLines()
     {
@@ -117,6 +122,12 @@ private slots:
         const QByteArray other = EncodeTextFile({QStringLiteral("音楽.mp3")}, TextEncoding::Ansi);
         QVERIFY(other.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(DecodeTextFile(other).lines, QStringList{QStringLiteral("音楽.mp3")});
+        // Text whose Windows-1254 bytes would read as a mark is written with a mark of its own.
+        for (const QString& first : {QStringLiteral("ÿşa"), QStringLiteral("şÿa"), QStringLiteral("ï»¿a"),
+                                     QStringLiteral("\uFEFFa")}) {
+            const QByteArray bytes = EncodeTextFile({first, QStringLiteral("b")}, TextEncoding::Ansi);
+            QCOMPARE(DecodeTextFile(bytes).lines, (QStringList{first, QStringLiteral("b")}));
+        }
     }
 
     void layoutHasEveryFixedLine_data()
