@@ -12,6 +12,7 @@ libpulse-dev pulseaudio pulseaudio-utils
 sox faketime socat python3 python3-dbusmock dbus dbus-x11 xvfb xauth x11-apps imagemagick
 util-linux mount procps fonts-dejavu-core x11-utils xdotool
 fonts-liberation2 fonts-texgyre fonts-comfortaa fonts-cantarell openbox
+clang libclang-rt-14-dev
 "
 missing=""
 for p in $PACKAGES; do

@@ -16,3 +16,10 @@ if [ -z "$PULSE_SERVER" ] || ! pactl info >/dev/null 2>&1; then
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j4 "$@"
+# The unit tests again under the address and undefined-behaviour sanitizers (clang), with
+# the fuzz targets replaying their seed corpora (fuzz/corpus); not the tests of the real
+# programs. Qt keeps some allocations until exit: leaks are not checked.
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVENIX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j4 -E '^(startup|e2e)_' "$@"

@@ -245,9 +245,8 @@ bool Tfrm_ayarlar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == ZGorevler->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress)
-            ZGorevlerMouseDown(mouse->position().toPoint());
+            ZGorevlerMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
         else if (type == QEvent::MouseButtonRelease)
             ZGorevlerMouseUp();
         else if (type == QEvent::MouseButtonDblClick) {
