@@ -55,10 +55,8 @@ bool MusicFileExists(const QString& path)
 
 QStringList ReadMusicListFile(const QString& fileName, TextEncoding* encoding)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const TextFileContent content = DecodeTextFile(file.readAll());
+    // Only a regular file of a text file's size is read (never a FIFO or a device).
+    const TextFileContent content = ReadTextFile(fileName);
     if (encoding)
         *encoding = content.encoding;
     return content.lines;

@@ -27,7 +27,8 @@ QString PlainRowText(int n, const QString& name);
 bool MusicFileExists(const QString& path);
 
 // A music list file: one path a line. Read with the encoding of its byte-order mark, else
-// Windows-1254 (its encoding is returned through encoding); throws FileError.
+// Windows-1254 (its encoding is returned through encoding). Only a regular file of at most
+// MaxTextFileBytes is read; anything else throws FileError.
 QStringList ReadMusicListFile(const QString& fileName, TextEncoding* encoding = nullptr);
 // Writes the paths, every line ended by CR LF, replacing the file whole; throws FileError.
 void WriteMusicListFile(const QString& fileName, const QStringList& paths, TextEncoding encoding);

@@ -97,6 +97,10 @@ QString DecodeMelodyFile(const QString& mldPath)
     if (!QFileInfo::exists(mldPath))
         return mldPath;
     const QString path = mldPath.trimmed();
+    // A folder, a FIFO or a device in the file's place: opening a FIFO would wait for a
+    // writer, and a device never ends.
+    if (!QFileInfo(path).isFile())
+        throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
