@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -203,7 +204,14 @@ bool FileDialog::Execute()
     if (MultiSelect && !Save) {
         if (fileScript)
             chosen = fileScript(Title).split(QLatin1Char('\n'));
-        else if (!AutoAnswer())
+        else if (!AutoAnswer() && ShowHidden) {
+            QFileDialog dialog(nullptr, Title, InitialDir, QtFilter(Filter));
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setFilter(dialog.filter() | QDir::Hidden);
+            if (dialog.exec() == QDialog::Accepted)
+                chosen = dialog.selectedFiles();
+        } else if (!AutoAnswer())
             chosen = QFileDialog::getOpenFileNames(nullptr, Title, InitialDir, QtFilter(Filter));
     } else {
         chosen << Dialogs::FileName(Save, Title, InitialDir, Filter, DefaultExt, QFileDialog::DontConfirmOverwrite);

@@ -47,6 +47,7 @@ struct FileDialog {
     QString Filter, InitialDir, Title, DefaultExt;
     bool MultiSelect = false;
     bool Save = false;
+    bool ShowHidden = false;   // hidden files are listed too (with MultiSelect)
     QString FileName;
     QStringList Files;
     bool Execute();

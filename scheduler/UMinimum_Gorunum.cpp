@@ -155,6 +155,7 @@ void Tfrm_minimum::ZilSesi1Click()
 {
     MelodiesWindowOpen = true;
     frm_melodiler->MelodiListesi->Update();
+    frm_melodiler->LoadMelodyTree(QString());
     frm_melodiler->show();
     frm_ana->TB5->setDown(true);
 }

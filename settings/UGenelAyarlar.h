@@ -141,6 +141,11 @@ public:
     void Seilisatrsil1Click();
     void mnsil1Click();
 
+    // The task command's state and captions: playing ("Çalan Melodiyi Durdur") or idle.
+    void SetTaskCommandCaption(bool playing);
+    // Ticks the volume-reset option again when a task or a preview switched it off.
+    void RestoreVolumeReset();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,12 +153,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetTaskCommandCaption(bool playing);
     void PrepareForTask();
     void FireTask(int row, int durationSec, int volumePercent);
     void EndTask();
     void ReleaseMusicAfterTask();
-    void RestoreVolumeReset();
     QString keptUsbPortName;
     QString testedPort;
     // The start of the last task moment that fired (ms since the epoch): a moment fires once.

@@ -80,13 +80,14 @@ void zilical(const QString& bellKind)
         return;
 
     const BellSoundControls sound = ControlsOf(kind);
-    QString path = sound.path ? sound.path->text().trimmed() : QString();
+    const QString named = sound.path ? sound.path->text().trimmed() : QString();
+    QString path = named;
     if (IsScrambled(path))
-        path = DecodeMelodyFile(path);
+        path = DecodeMelodyFile(path);   // empty for a scrambled file that names no playable copy
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         // Shown without waiting inside a tick, so the bells go on while it stands.
-        Dialogs::MessageBox(path + QLatin1Char('\r') + QStringLiteral("melodisi yerinde bulunamadığı için zil çalınamadı."),
+        Dialogs::MessageBox(named + QLatin1Char('\r') + QStringLiteral("melodisi yerinde bulunamadığı için zil çalınamadı."),
                             QStringLiteral("Dikkat. Dosya bulunamadı."), Dialogs::Ok, Dialogs::NoIcon);
         return;
     }
@@ -130,8 +131,10 @@ void zilical(const QString& bellKind)
 void cal(const QString& fileName)
 {
     MediaPlayer* mp = frm_melodiler->MP1;
-    if (frm_melodiler->TreeView1->topLevelItemCount() > 0)
+    if (frm_melodiler->TreeView1->topLevelItemCount() > 0) {
         mp->Visible = true;
+        frm_melodiler->ShowPlayerButtons();
+    }
     mp->Close();
 
     QString path = fileName.trimmed();

@@ -60,6 +60,16 @@ void CopyBlocks(QFile& in, QSaveFile& out, bool inverse)
 }
 } // namespace
 
+bool IsMelodyHeaderExtension(const QString& extension)
+{
+    if (extension.size() != 3 || !FitsWindows1254(extension))
+        return false;
+    for (const QChar c : extension)
+        if (!c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
 QString DecodedMelodyCache() { return ProgramDir + QStringLiteral("yardim/resimler/melodi/"); }
 
 QByteArray ScrambleMelodyBytes(const QByteArray& bytes) { return ScrambleAll(bytes, false); }
@@ -78,6 +88,9 @@ void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath)
 {
     const QString source = sourcePath.trimmed();
     const QString outPath = mldPath.trimmed().isEmpty() ? ScrambledMelodyName(source) : mldPath.trimmed();
+    const QString extension = GetShortExtension(source);
+    if (!IsMelodyHeaderExtension(extension))
+        throw FileError(QStringLiteral("Uzantısı şifrelenemez: %1").arg(source));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(source));
@@ -86,7 +99,7 @@ void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath)
         throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(outPath));
     // The header's characters travel in the Turkish ANSI code page, as files of the Windows
     // program of the same design do.
-    const QByteArray header = ToWindows1254(GetShortExtension(source));
+    const QByteArray header = ToWindows1254(extension);
     if (out.write(header) != header.size())
         throw FileError(QStringLiteral("Dosya yazılamadı: %1").arg(outPath));
     CopyBlocks(in, out, false);
@@ -105,9 +118,12 @@ QString DecodeMelodyFile(const QString& mldPath)
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
     const QByteArray header = in.read(3);
+    const QString extension = FromWindows1254(header);
+    if (header.size() != 3 || !IsMelodyHeaderExtension(extension))
+        return QString();
     // The copy's name: the scrambled file's name without its last four characters, a dot
     // and the header's extension; only the part after the last separator counts.
-    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + FromWindows1254(header);
+    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + extension;
     SplitPathName(QString(name), dir, name);
     const QString playPath = DecodedMelodyCache() + name;
     // The copy is keyed by its name alone and reused as it is.

@@ -407,6 +407,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     top->addWidget(left);
     top->addLayout(right, 1);
     auto* bottom = new QHBoxLayout();
+    bottom->addWidget(CreatePlayerButtons());
     bottom->addWidget(Panel1, 1);
     bottom->addWidget(Panel9);
     bottom->addWidget(BitBtn4);
@@ -431,10 +432,11 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     connect(sb2, &QToolButton::clicked, this, [this] { sb2Click(); });
     connect(saygi_durusu, &QPushButton::clicked, this, [this] { saygi_durusuClick(); });
     ans->OnTimer = [this] { ansTimer(); };
-    connect(TreeView1, &QTreeWidget::itemPressed, this, [this] { LoadSelectedMelody(); });
     for (ToolButton* stop : {sb8, SpeedButton2, SpeedButton4})
         connect(stop, &QToolButton::clicked, this, [this] { sb8Click(); });
     UpdateMelodyControlStates();
+    ConnectLibrary();
+    ConnectPreviews();
     FormCreate();
 }
 
@@ -518,6 +520,8 @@ void Tfrm_melodiler::closeEvent(QCloseEvent* event)
 
 bool Tfrm_melodiler::eventFilter(QObject* watched, QEvent* event)
 {
+    if (LibraryEvent(watched, event) || PreviewEvent(watched, event))
+        return true;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched == BitBtn2)
             BitBtn2->setToolTip(QString::fromUtf8(RemoveMarkHint));

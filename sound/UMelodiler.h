@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+class QDropEvent;
 class RichEdit;
 
 class Tfrm_melodiler : public QWidget {
@@ -153,15 +154,49 @@ public:
     void saygi_durusuClick();
     void ansTimer();
     int PreviewSequenceState = 0;         // 2 student, 1 teacher, 4 silence, 20 finished
-    // The library tree: one node per entry of MelodiListesi; the selected node's file is
-    // opened on MP1.
-    void LoadMelodyTree(const QString& filter);
-    void LoadSelectedMelody();
     void BitBtn4Click();
     // The shutdown-time box: KeyDown is true for a key it takes (Delete, Escape).
     bool txt_BKSaatiKeyDown(int key);
     void txt_BKSaatiKeyPress(QChar key);
     void txt_BKSaatiExit();
+
+    // The melody library (UMelodiler_Library.cpp). Each tree node carries the path of its
+    // file (NodePath) and every command acts on that path.
+    void LoadMelodyTree(const QString& filter);
+    void AddMelodyTreeNode(const QString& text, const QString& path = QString());
+    void RefreshMelodyTreeNodes();
+    void LoadSelectedMelody();
+    bool HandleDroppedMelodies(QDropEvent* event);   // true when the drop was handled
+    void TreeView1MouseDown(const QPoint& position);
+    void MelodiListesiClick();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Melodiifrele1Click();
+    void SeiliMelodiyiSil1Click();
+    static QString NodePath(const QTreeWidgetItem* node);
+    static int NodeIcon(const QTreeWidgetItem* node);
+
+    // The other listen buttons, the player's own buttons and events, the links
+    // (UMelodiler_Previews.cpp).
+    QWidget* MP1Bar;            // the player's own buttons, hidden until cal shows the player
+    ToolButton* MP1Play;
+    ToolButton* MP1Stop;
+    void ShowPlayerButtons();
+    void sb3MouseDown();
+    void sb4Click();
+    void sb9MouseDown();
+    void sb7MouseDown();
+    void sb6Click();
+    void sb5Click();
+    void SB11Click();
+    void SpeedButton3Click();
+    void sb_dinleClick();
+    void Melodiyial1Click();
+    void Timer1Timer();
+    void MP1Notify();
+    void MP1Click(bool playButton);
+    void Label26Click();
+    void Label7Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -176,6 +211,12 @@ private:
                                 const QString& kind);
     // The automatic-shutdown page's controls (UMelodiler_Shutdown.cpp).
     void CreateShutdownPage(QWidget* page);
+    void ConnectLibrary();
+    bool LibraryEvent(QObject* watched, QEvent* event);
+    QWidget* CreatePlayerButtons();
+    void ConnectPreviews();
+    bool PreviewEvent(QObject* watched, QEvent* event);
+    bool treePressed = false;
 };
 
 extern Tfrm_melodiler* frm_melodiler;

@@ -1,0 +1,91 @@
+#include "sound/MelodyLibrary.h"
+#include "foundation/Procedureler.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+QString MelodyDisplayName(const QString& fileName)
+{
+    return TrimText(CapitalizeWords(QLatin1Char(' ') + TurkishCase(fileName, QStringLiteral("k"))));
+}
+
+int MelodyIconIndex(const QString& nodeText, bool markRule)
+{
+    if (markRule && nodeText.startsWith(QLatin1Char(NewMelodyMark)))
+        return MelodyIcon::NewMelody;
+    const int dot = nodeText.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : TurkishCase(nodeText.mid(dot), QStringLiteral("b"));
+    if (extension == QLatin1String(".WAV"))
+        return MelodyIcon::Wave;
+    if (extension == QLatin1String(".MLD"))
+        return MelodyIcon::Scrambled;
+    if (extension == QLatin1String(".MP3"))
+        return MelodyIcon::Mp3;
+    if (extension == QLatin1String(".RMI"))
+        return MelodyIcon::Rmi;
+    if (extension == QStringLiteral(".MİD") || extension == QLatin1String(".MID"))
+        return MelodyIcon::Midi;
+    return MelodyIcon::Other;
+}
+
+namespace {
+// Letters by their place in the Turkish alphabet (q, w, x where Latin puts them), after
+// every other character; a letter with a circumflex counts as its base letter.
+QString SortKey(const QString& text)
+{
+    static const QString alphabet = QStringLiteral("abcçdefgğhıijklmnoöpqrsştuüvwxyz");
+    const QString lower = TurkishCase(text, QStringLiteral("k"));
+    QString key;
+    key.reserve(lower.size());
+    for (const QChar c : lower) {
+        qsizetype rank = alphabet.indexOf(c);
+        if (rank < 0 && !c.decomposition().isEmpty())
+            rank = alphabet.indexOf(c.decomposition().at(0));
+        key += rank < 0 ? c : QChar(char16_t(0x2000 + rank));
+    }
+    return key;
+}
+} // namespace
+
+bool MelodyNodeLess(const QString& a, const QString& b)
+{
+    const int byKey = QString::compare(SortKey(a), SortKey(b));
+    return byKey != 0 ? byKey < 0 : a < b;
+}
+
+QString UnmarkedMelodyName(const QString& name)
+{
+    const QString old = TrimText(name);
+    if (!old.startsWith(QLatin1Char(NewMelodyMark)))
+        return QString();
+    return TrimText(old.mid(1));
+}
+
+bool SameMelodyPath(const QString& a, const QString& b)
+{
+    return TurkishCase(a, QStringLiteral("I")) == TurkishCase(b, QStringLiteral("I"));
+}
+
+bool CopyIntoLibrary(const QString& sourcePath, const QString& folder)
+{
+    QString dir, name = sourcePath;
+    SplitPathName(sourcePath, dir, name);
+    name = TrimText(name);
+    if (name.isEmpty() || !QFileInfo(sourcePath).isFile())
+        return false;
+    QString target = folder;
+    if (!target.endsWith(QLatin1Char('/')))
+        target += QLatin1Char('/');
+    // QFile::copy keeps an existing target and writes the copy aside before naming it.
+    return QFile::copy(sourcePath, target + QLatin1Char(NewMelodyMark) + name);
+}
+
+bool RenameReplacing(const QString& from, const QString& to)
+{
+    if (!QFileInfo(from).isFile())
+        return false;
+    // rename(2) replaces the target atomically.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
