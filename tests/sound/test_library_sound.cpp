@@ -1,0 +1,161 @@
+// From the library to the loudspeaker: a melody dropped onto the tree, unmarked, chosen as
+// the exit bell and previewed through the real player is heard on the PulseAudio test
+// server's null sink.
+#include "foundation/ProgramState.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+#include "sound/UMelodiler.h"
+#include "support/AppFixture.h"
+#include "support/SoundServer.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+constexpr int Rate = 16000;
+constexpr double Tone = 1250.0;
+
+// A mono 16-bit wave file of a sine tone.
+QByteArray ToneWave(double frequency, double seconds)
+{
+    const int samples = int(Rate * seconds);
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * frequency * i / Rate)), pcm.data() + 2 * i);
+    QByteArray wave("RIFF");
+    auto u32 = [&wave](quint32 v) { char b[4]; qToLittleEndian(v, b); wave.append(b, 4); };
+    auto u16 = [&wave](quint16 v) { char b[2]; qToLittleEndian(v, b); wave.append(b, 2); };
+    u32(36 + pcm.size());
+    wave += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(Rate);
+    u32(Rate * 2);
+    u16(2);
+    u16(16);
+    wave += "data";
+    u32(pcm.size());
+    return wave + pcm;
+}
+
+// Power of one frequency in the samples (Goertzel), per sample.
+double PowerAt(const QList<qint16>& samples, double frequency)
+{
+    const double k = 2 * std::cos(2 * M_PI * frequency / Rate);
+    double s1 = 0, s2 = 0;
+    for (const qint16 x : samples) {
+        const double s = x + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return (s1 * s1 + s2 * s2 - k * s1 * s2) / std::max<qsizetype>(1, samples.size());
+}
+} // namespace
+
+class TestLibrarySound : public QObject {
+    Q_OBJECT
+    QTemporaryDir outside;
+
+private slots:
+    void initTestCase()
+    {
+        if (!SoundServer::Runs())
+            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            QSKIP("needs parec (pulseaudio-utils)");
+        Fixture::EnsureWindows();
+        QVERIFY(outside.isValid());
+        frm_melodiler->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm_melodiler));
+    }
+
+    void droppedMelodyRingsAsTheExitBell()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        const QString source = Fixture::WriteFile(outside.path() + QStringLiteral("/Çıkış Zili.wav"), ToneWave(Tone, 1.5));
+
+        // Dropped onto the library.
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(source)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m->TreeView1->viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m->TreeView1->viewport(), &drop);
+        const QString library = m->MelodiListesi->Directory() + QLatin1Char('/');
+        QVERIFY(QFileInfo::exists(library + QStringLiteral("@Çıkış Zili.wav")));
+        QVERIFY(m->BitBtn2->isVisibleTo(m));
+
+        // Unmarked.
+        Fixture::Answers().yesNo = Dialogs::AnswerYes;
+        m->BitBtn2->click();
+        const QString bell = library + QStringLiteral("Çıkış Zili.wav");
+        QVERIFY(QFileInfo::exists(bell));
+        QCOMPARE(m->TreeView1->topLevelItemCount(), 1);
+        QTreeWidgetItem* node = m->TreeView1->topLevelItem(0);
+        QCOMPARE(node->text(0), QStringLiteral("Çıkış Zili.Wav"));
+
+        // Chosen for the exit bell through the tree's menu.
+        QTest::mouseClick(m->TreeView1->viewport(), Qt::LeftButton, {}, m->TreeView1->visualItemRect(node).center());
+        m->Derstenkmelodisiyap1->trigger();
+        QCOMPARE(m->txt_cikis_zili->text(), bell);
+        m->SE300->setValue(2);
+        m->T300->setPosition(52000);
+
+        // The real player in MP1's place, the sink open and recorded.
+        MediaPlayer::UseRealBackend();
+        MediaPlayer real;
+        MediaPlayer::UseScriptedBackend();
+        MediaPlayer* const scripted = m->MP1;
+        m->MP1 = &real;
+        const bool wasBlocked = VolumeChangesBlocked;
+        VolumeChangesBlocked = false;
+        SoundServer::SetSinkMuted(false);
+        QProcess parec;
+        parec.start(QStringLiteral("parec"), {QStringLiteral("--device=tarvenix_null.monitor"), QStringLiteral("--raw"),
+                                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
+                                              QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        QVERIFY(parec.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(parec.bytesAvailable() > 0, 5000);
+        parec.readAll();
+
+        // The preview: the exit bell's listen button, pressed.
+        QTest::mousePress(m->sb3, Qt::LeftButton);
+        QTest::mouseRelease(m->sb3, Qt::LeftButton);
+        QCOMPARE(real.FileName, bell);
+        QByteArray recorded;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2500) {
+            QTest::qWait(50);
+            recorded += parec.readAll();
+        }
+        parec.kill();
+        parec.waitForFinished(3000);
+        real.Close();
+        m->MP1 = scripted;
+        VolumeChangesBlocked = wasBlocked;
+
+        QList<qint16> samples;
+        for (int i = 0; i + 1 < recorded.size(); i += 2)
+            samples << qFromLittleEndian<qint16>(recorded.constData() + i);
+        QVERIFY2(samples.size() > Rate, "the recorder delivered too little");
+        const double tone = PowerAt(samples, Tone);
+        const double elsewhere = PowerAt(samples, 700.0);
+        QVERIFY2(tone > 1e5 && tone > 100 * elsewhere,
+                 qPrintable(QStringLiteral("tone %1, elsewhere %2").arg(tone).arg(elsewhere)));
+    }
+};
+REGISTER_TEST(TestLibrarySound)
+#include "test_library_sound.moc"
