@@ -120,6 +120,14 @@ void Tfrm_melodiler::ConnectLibrary()
     TreeView1->viewport()->installEventFilter(this);
     TreeView1->installEventFilter(this);
 
+    // A selection moved by the keyboard: the commands that take the folder list's file
+    // (assign, scramble) take the file of the node now selected.
+    connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+        if (!selected.isEmpty())
+            MelodiListesi->setItemIndex(
+                MelodiListesi->Items().indexOf(QFileInfo(NodePath(selected.first())).fileName()));
+    });
     connect(MelodiListesi, &QListWidget::itemClicked, this, [this] { MelodiListesiClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -283,6 +283,18 @@ private slots:
         QVERIFY(Dialogs::History().isEmpty());
     }
 
+    // Moved by the keyboard, the selection takes the folder list's file along.
+    void keyboardSelectionNamesTheFolderListsFile()
+    {
+        for (const char* name : {"çan.wav", "Zil.wav"})
+            Fixture::WriteFile(Library() + QString::fromUtf8(name), "x");
+        Reload();
+        ClickNode(QStringLiteral("çan.wav"));
+        QTest::keyClick(W()->TreeView1, Qt::Key_Down);
+        QCOMPARE(Tfrm_melodiler::NodePath(W()->TreeView1->selectedItems().value(0)), Library() + QStringLiteral("Zil.wav"));
+        QCOMPARE(W()->MelodiListesi->FileName(), Library() + QStringLiteral("Zil.wav"));
+    }
+
     void aFileThatWillNotOpenIsReported()
     {
         Fixture::WriteFile(Library() + QStringLiteral("a.wav"), "a");
