@@ -406,6 +406,14 @@ private slots:
         };
         r.state = [] { return QStringList(); };
         r.readWhole = [&](const QStringList&) {
+            // A header that holds no extension of three letters or digits names no copy:
+            // nothing to play, nothing written.
+            const QByteArray header = Fixture::ReadFile(r.path).left(3);
+            if (played.isEmpty()) {
+                QVERIFY(header.size() < 3 || !IsMelodyHeaderExtension(FromWindows1254(header)));
+                QVERIFY(QDir(DecodedMelodyCache()).entryList(QDir::Files).isEmpty());
+                return;
+            }
             // The copy is a whole regular file in the cache: the bytes after the header.
             const QFileInfo copy(played);
             QVERIFY2(copy.isFile(), qPrintable(played));
