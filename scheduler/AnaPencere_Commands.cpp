@@ -57,14 +57,14 @@ void ToggleWindow(bool& mark, ToolButton* button, QWidget* window, bool maximise
 
 void Tfrm_ana::CreateToolBarButtons()
 {
-    struct Spec {
+    struct ButtonRow {
         ToolButton** button;
         const char* caption;
         const char* hint;
         bool check;
         void (Tfrm_ana::*click)();
     };
-    const Spec specs[] = {
+    const ButtonRow rows[] = {
         {&TB5, "Melodi Ayarları", "Melodi ayarlarını yapmak için burayı tıklayınız.", true, &Tfrm_ana::TB5Click},
         {&TB1, "Z Tablosu", "Zaman tablosunu oluşturmak için burayı tıklayınız.", true, &Tfrm_ana::TB1Click},
         {&TB2, "Genel Ayarlar", "Toplantı zillerini ayarlamak ve müzik yayını için burayı tıklayın.", true,
@@ -76,7 +76,7 @@ void Tfrm_ana::CreateToolBarButtons()
         {&TB4, "Minimum Görünüm", "Zili minimum görüme geçirmek için burayı tıklayın.", false, &Tfrm_ana::TB4Click},
         {&TB7, "Elle Melodi Çal", "Melodileri elle çalmak için burayı kullanın.", false, &Tfrm_ana::TB7Click},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonRow& s : rows) {
         auto* b = new ToolButton(ToolBar1);
         b->setCheckable(s.check);
         b->setText(QString::fromUtf8(s.caption));

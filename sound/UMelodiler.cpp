@@ -54,7 +54,7 @@ void SetCaptionColour(QWidget* w, const QColor& colour)
 using M = Tfrm_melodiler;
 
 // One bell kind's controls, in the order of the settings file.
-struct KindSpec {
+struct KindRow {
     Edit* M::*path;
     Button* M::*select;
     SpinEdit* M::*spin;
@@ -74,7 +74,7 @@ struct KindSpec {
     const char* playHint;
 };
 
-const KindSpec Kinds[] = {
+const KindRow Kinds[] = {
     {&M::txt_ogr_zili, &M::btn_ogr_zili_sec, &M::SE100, &M::T100, &M::L1, &M::chk_ogr_zili_cal, &M::Sb1,
      &M::btn_ogr_zili_secClick, &M::T100Change, 0, 60, "Öğrenci Giriş Zili", "<< Öğrenci giriş zili seç >>",
      "Yandaki listeden bir öğrenci giriş zili seçip burayı tıklayınız.", "Öğrenci zili ses seviyesi",
@@ -116,12 +116,12 @@ const char* const RemoveMarkHintAtStart =
     "Bu işlem sonunda müzik listesindeki yeni eklenen melodilerin simgesi normal simgelerine döner.";
 const char* const RemoveMarkHint = "Yeni eklenen melodilerin simgesini normal hale getirmek için burayı kullanınız.";
 
-struct HelpSpec {
+struct HelpRow {
     ToolButton* M::*button;
     const char* caption;
     const char* file;
 };
-const HelpSpec HelpPages[] = {
+const HelpRow HelpPages[] = {
     {&M::Sb20, "Giriş Çıkış Melodileri", "yardim/giris_cikis.rtf"},
     {&M::sb21, "İstiklâl Marşı ve Saygı Duruşu", "yardim/ist_mars.rtf"},
     {&M::sb22, "Öğretmen ve Öğrenci Anonsları", "yardim/anonslar.rtf"},
@@ -168,7 +168,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     int placed[2] = {0, 0};
 
     // ---- The nine kinds, one group each ----
-    for (const KindSpec& k : Kinds) {
+    for (const KindRow& k : Kinds) {
         QWidget* sheet = k.page == 0 ? TabSheet1 : TabSheet2;
         auto* group = new QGroupBox(QString::fromUtf8(k.title), sheet);
         auto* g = new QGridLayout(group);
@@ -290,7 +290,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     auto* helpLayout = new QVBoxLayout(TabSheet4);
     auto* helpButtons = new QHBoxLayout();
     int tag = 0;
-    for (const HelpSpec& h : HelpPages) {
+    for (const HelpRow& h : HelpPages) {
         ToolButton* b = TextButton(h.caption, "", TabSheet4);
         b->Tag = ++tag;
         b->setProperty("helpFile", QString::fromLatin1(h.file));
