@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,18 @@ Button* FlatButton(const QString& text, QWidget* parent, int x, int y, int w, in
     b->setCursor(Qt::PointingHandCursor);
     b->setFlat(true);
     return b;
+}
+// The play button's picture: a triangle pointing right.
+QPixmap PlayPicture(const QColor& colour)
+{
+    QPixmap picture(17, 17);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygon({QPoint(3, 1), QPoint(15, 8), QPoint(3, 15)}));
+    return picture;
 }
 } // namespace
 
@@ -111,9 +124,14 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     MLP1->Visible = false;
     MLP1->Shareable = true;
     Image1 = new QLabel(this);
+    Image1->setPixmap(PlayPicture(QColor(0, 200, 0)));
     Image1->hide();
     Image2 = new QLabel(this);
+    Image2->setPixmap(PlayPicture(Qt::black));
     Image2->hide();
+    SP1->setText(QString());
+    SP1->setIcon(QIcon(Image2->pixmap()));
+    SP1->setIconSize(QSize(17, 17));
 
     PopupMenu1 = new QMenu(this);
     TmnSil1 = new MenuItem(QStringLiteral("&Listenin Tümünü Sil"), this);

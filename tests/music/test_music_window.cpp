@@ -253,9 +253,11 @@ private slots:
     // unless music plays.
     void hoverPictures()
     {
+        const auto centre = [this] { return QColor(m->SP1->icon().pixmap(17, 17).toImage().pixel(6, 8)); };
         m->PlayButtonLit = false;
         Mouse(m->SP1, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
         QVERIFY(m->PlayButtonLit);
+        QCOMPARE(centre(), QColor(0, 200, 0));
         MusicPlaying = true;
         Mouse(m->Sp2, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
         Mouse(m->ListBox1->viewport(), QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
@@ -263,6 +265,7 @@ private slots:
         MusicPlaying = false;
         Mouse(m->Sp2, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
         QVERIFY(!m->PlayButtonLit);
+        QCOMPARE(centre(), QColor(Qt::black));
         m->PlayButtonLit = true;
         Mouse(m->ListBox1->viewport(), QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
         QVERIFY(!m->PlayButtonLit);
