@@ -44,6 +44,7 @@ public:
     void Open(const QString& path) override
     {
         Close();
+        ++commands;
         const QFileInfo info(path);
         if (path.trimmed().isEmpty() || !info.isFile() || !info.isReadable())
             throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
@@ -59,6 +60,7 @@ public:
 
     void Close() override
     {
+        ++commands;
         opened = false;
         ended = false;
         stopped = false;
@@ -82,6 +84,7 @@ public:
         ended = false;
         stopped = false;
         playRequested = true;
+        ++commands;
         player->play();
     }
 
@@ -156,8 +159,14 @@ private:
             return;
         ended = true;
         playRequested = false;
-        if (OnEnded)
-            OnEnded();
+        // Told once the player has finished its own end (its status and state signals): a
+        // file opened and played from the notification would otherwise take the rest of
+        // them as its own end. An Open, Close or Play in between cancels the notice.
+        const quint64 told = ++commands;
+        QTimer::singleShot(0, player, [this, told] {
+            if (told == commands && opened && ended && OnEnded)
+                OnEnded();
+        });
     }
 
     // Loads the same file afresh and waits (bounded) until it can play; the position is
@@ -221,6 +230,7 @@ private:
     bool reloadOnPlay = false;      // a seek came at the end: the next Play loads afresh
     bool reloading = false;
     qint64 length = 0;
+    quint64 commands = 0;           // counts Open, Close, Play and ends
 };
 } // namespace
 
