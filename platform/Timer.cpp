@@ -1,4 +1,5 @@
 #include "platform/Timer.h"
+#include "platform/Clock.h"
 #include "platform/ExceptionGuard.h"
 
 #include <QPointer>
@@ -39,16 +40,45 @@ void Timer::setInterval(int ms)
     Update();
 }
 
+void Timer::SetOnTheSecond(bool on)
+{
+    if (on == onTheSecond)
+        return;
+    onTheSecond = on;
+    Update();
+}
+
+int Timer::MsToNextSecondTick(int msOfDay)
+{
+    const int second = (msOfDay + 500 + 999) / 1000 * 1000;   // the first at least 500 ms ahead
+    return second + SecondLagMs - msOfDay;
+}
+
 void Timer::Update()
 {
     held = false;   // a new count: a tick held from the old one is dropped
+    ++counts;
     timer.stop();
-    if (enabled && interval > 0)
-        timer.start(interval);
+    Arm();
+}
+
+int Timer::DelayFrom(int msOfDay) const
+{
+    return onTheSecond && interval == 1000 ? MsToNextSecondTick(msOfDay) : interval;
+}
+
+void Timer::Arm()
+{
+    if (!enabled || interval <= 0)
+        return;
+    timer.setSingleShot(onTheSecond && interval == 1000);
+    timer.start(DelayFrom(Clock::MsecsOfDay()));
 }
 
 void Timer::Due()
 {
+    if (timer.isSingleShot())
+        Arm();
     if (holds == 0) {
         Fire();
         return;

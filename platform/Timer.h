@@ -9,6 +9,10 @@
 //  - while a synchronous wait runs the event loop (a media open, TimerHold), no timer's
 //    handler runs: a tick that falls due meanwhile runs once, from the event loop, after
 //    the wait (unless its timer has been switched off by then).
+// A timer held on the second (SetOnTheSecond) keeps an interval of 1000 ms on the clock's
+// whole seconds: each tick falls due a few ms after a whole second of Clock, the first
+// whole second at least half a second ahead (so a restarted count waits 0.5 .. 1.5 s).
+// Its other intervals count as usual.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -22,6 +26,14 @@ public:
     void setEnabled(bool on);
     int Interval() const { return interval; }
     void setInterval(int ms);
+    void SetOnTheSecond(bool on);
+    // For drivers that run the ticks on a test clock: how long after msOfDay a count
+    // started then falls due, and how many counts have been started so far.
+    int DelayFrom(int msOfDay) const;
+    quint64 Counts() const { return counts; }
+    static constexpr int SecondLagMs = 5;   // how long after the whole second a tick falls due
+    // Milliseconds from msOfDay to the next tick of a timer held on the second.
+    static int MsToNextSecondTick(int msOfDay);
 
     int Tag = 0;
     std::function<void()> OnTimer;
@@ -34,6 +46,7 @@ public:
 private:
     friend class TimerHold;
     void Update();
+    void Arm();
     void Due();
     static void RunHeldTicks();
     QTimer timer;
@@ -41,6 +54,8 @@ private:
     int interval;
     bool running = false;
     bool held = false;          // a tick fell due while ticks were held
+    bool onTheSecond = false;
+    quint64 counts = 0;
     static int ticksRunning;
     static int holds;
 };

@@ -93,6 +93,7 @@ Tfrm_ana::Tfrm_ana()
     setCentralWidget(client);
 
     Timer1 = new Timer(this, 1500, false);
+    Timer1->SetOnTheSecond(true);   // bells start just after their second
     Timer2 = new Timer(this, 1500, false);
     Timer3 = new Timer(this, 1000, true);
     MListTimer = new Timer(this, 500, false);
@@ -681,6 +682,9 @@ void Tfrm_ana::RefreshClockAndStatus()
     if (today != LastDayChecked) {
         LoadTodayLessonRows();
         LastDayChecked = today;
+        // A program that runs on past its shutdown (the shutdown cancelled) shuts down
+        // again on the new day.
+        ShutdownLaunched = false;
     }
 
     // 8. The tasks-off box blinks.

@@ -1,12 +1,15 @@
 // The platform layer's timer keeps the original toolkit's rules; every entry from the event
 // loop runs inside the exception guard.
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Timer.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QVector>
 #include <QTest>
 
 class TestTimer : public QObject {
@@ -106,6 +109,61 @@ private slots:
         QCOMPARE(restartedTicks, 0);
         QTRY_COMPARE_WITH_TIMEOUT(fastTicks, 2, 500);   // and the count goes on
         QCOMPARE(stoppedTicks, 0);
+    }
+
+    // A timer held on the second: its 1000 ms ticks fall due just after the clock's whole
+    // seconds, the first whole second at least half a second ahead.
+    void secondTickDelay_data()
+    {
+        QTest::addColumn<int>("msOfDay");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("on a second") << 0 << 1000 + Timer::SecondLagMs;
+        QTest::newRow("a tick that ran on time") << Timer::SecondLagMs << 1000;
+        QTest::newRow("just before the half") << 499 << 501 + Timer::SecondLagMs;
+        QTest::newRow("at the half") << 500 << 500 + Timer::SecondLagMs;
+        QTest::newRow("past the half") << 501 << 1499 + Timer::SecondLagMs;
+        QTest::newRow("over midnight") << MsecsPerDay - 100 << 1100 + Timer::SecondLagMs;
+    }
+    void secondTickDelay()
+    {
+        QFETCH(int, msOfDay);
+        QFETCH(int, delay);
+        QCOMPARE(Timer::MsToNextSecondTick(msOfDay), delay);
+    }
+
+    // With real timers: a slow handler, and a count that changes to another interval and
+    // back (a bell's play time), leave the rhythm on the whole seconds; the other interval
+    // counts as usual.
+    void ticksHeldOnTheSecond()
+    {
+        Clock::UseSystem();
+        Timer t(nullptr, 1000, false);
+        t.SetOnTheSecond(true);
+        QVector<qint64> at;     // ms since the epoch of each tick
+        t.OnTimer = [&] {
+            at << QDateTime::currentMSecsSinceEpoch();
+            if (at.size() == 2)
+                QTest::qSleep(300);     // a slow tick (a bell's start)
+            if (at.size() == 3)
+                t.setInterval(700);     // the play time
+            if (at.size() == 4)
+                t.setInterval(1000);    // its end: back to the rhythm
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() % 1000 >= 300, 1000);   // an odd phase
+        const qint64 enabled = QDateTime::currentMSecsSinceEpoch();
+        t.setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(at.size(), 6, 7000);
+        t.setEnabled(false);
+        QVERIFY2(at[0] - enabled >= 500 && at[0] - enabled < 1500 + 50, qPrintable(QString::number(at[0] - enabled)));
+        for (int i : {0, 1, 2, 4, 5}) {
+            const qint64 lag = at[i] % 1000;
+            QVERIFY2(lag >= Timer::SecondLagMs && lag < Timer::SecondLagMs + 50,
+                     qPrintable(QStringLiteral("tick %1 at +%2 ms").arg(i).arg(lag)));
+        }
+        QCOMPARE(at[1] / 1000 - at[0] / 1000, 1);
+        QCOMPARE(at[2] / 1000 - at[1] / 1000, 1);     // the slow tick did not push it on
+        QVERIFY2(at[3] - at[2] >= 700 && at[3] - at[2] < 750, qPrintable(QString::number(at[3] - at[2])));
+        QCOMPARE(at[5] / 1000 - at[4] / 1000, 1);
     }
 
     void tickRunsInsideTheGuard()

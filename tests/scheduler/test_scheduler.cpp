@@ -369,9 +369,11 @@ private slots:
         frm_ana->Timer1->setInterval(1500);
     }
 
-    // At midnight the status tick loads the new day's rows, once.
+    // At midnight the status tick loads the new day's rows, once, and arms the day's
+    // shutdown again (the program ran on past yesterday's).
     void dayChangeAtMidnight()
     {
+        ShutdownLaunched = true;
         SetToday({QStringLiteral("08:30-09:10")}, 1);
         SetToday({QStringLiteral("10:00-10:40"), QStringLiteral("11:00-11:40")}, 2);
         Fixture::SetNow(QStringLiteral("2026-12-28 23:59:55"));
@@ -382,7 +384,9 @@ private slots:
         TickDriver driver;
         driver.RunUntil(QDateTime::fromString(QStringLiteral("2026-12-28T23:59:59"), Qt::ISODate));
         QCOMPARE(TodayLessonRows[1], QStringLiteral("08:30-09:10"));
+        QVERIFY(ShutdownLaunched);
         driver.RunUntil(QDateTime::fromString(QStringLiteral("2026-12-29T00:00:20"), Qt::ISODate));
+        QVERIFY(!ShutdownLaunched);
         QCOMPARE(LastDayChecked, QDate(2026, 12, 29));
         QCOMPARE(TodayLessonRows[1], QStringLiteral("10:00-10:40"));
         QCOMPARE(TodayLessonRows[2], QStringLiteral("11:00-11:40"));
