@@ -1,12 +1,13 @@
 // Damaged files in the place of every file the program reads through its windows: timetable
-// backups (both layouts), settings backups, music lists, scrambled melodies and the wizard's
-// history. Each damaged variant is either refused with a message, with nothing taken from
-// it, or read whole; never a crash, a hang or a half-applied load. The variants are made
-// from a good file at test time (the settings file itself is in tests/startup).
+// backups (both layouts), settings backups, music lists, play lists, scrambled melodies and
+// the wizard's history. Each damaged variant is either refused with a message, with nothing
+// taken from it, or read whole; never a crash, a hang or a half-applied load. The variants
+// are made from a good file at test time (the settings file itself is in tests/startup).
 #include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/TextFile.h"
+#include "music/MusicDrops.h"
 #include "music/UMuzik_List.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -390,6 +391,31 @@ private slots:
             QCOMPARE(frm_muzik_list->ListBox1->Count(), paths.size());
         };
         RunOver(Variants(good), own);
+    }
+
+    void playLists()
+    {
+        const QByteArray good = "#EXTM3U\r\n#EXTINF:123,Par\xE7" "a\r\nmuzik/a.mp3\r\n/okul/b.wav\r\n"
+                                "C:\\Muzik\\c.mp3\r\nhttp://radyo.example/akis\r\n";
+        Reader r;
+        r.path = FolderOf(QStringLiteral("MuzikList/")) + QStringLiteral("hafta.m3u");
+        frm_muzik_list->ListBox1->Clear();
+        frm_muzik_list->ListBox2->Clear();
+        r.load = [&r] { frm_muzik_list->ImportPlaylist(r.path); };
+        r.state = [] { return frm_muzik_list->ListBox2->Items() + frm_muzik_list->ListBox1->Items(); };
+        r.readWhole = [&r](const QStringList& before) {
+            // Something other than a regular file is passed over; a file adds all its entries.
+            QStringList expected;
+            if (QFileInfo(r.path).isFile())
+                for (const PlaylistEntry& entry : PlaylistEntries(r.path, ReadTextFile(r.path).lines))
+                    expected << entry.path;
+            QCOMPARE(frm_muzik_list->ListBox2->Items(), expected);
+            QCOMPARE(frm_muzik_list->ListBox1->Count(), expected.size());
+            QVERIFY(before.isEmpty());
+            frm_muzik_list->ListBox1->Clear();
+            frm_muzik_list->ListBox2->Clear();
+        };
+        RunOver(Variants(good), r);
     }
 
     void scrambledMelodies()
