@@ -437,11 +437,17 @@ void Tfrm_ana::Timer1Timer()
         && !frm_bilgi_ekrani->isVisible())
         frm_bilgi_ekrani->show();
 
-    // 5. Music found playing during a lesson is stopped, its position kept.
-    if (DersNoGöster() > 0 && mlp1->Playing()) {
-        MListTimer->setEnabled(false);
+    // 5. No music during a lesson: the music delay is off and its permission withdrawn, so
+    // that the next break waits for a delay of its own (a delay left running from the
+    // start-up or a task would otherwise let music start at the exit bell). Music found
+    // playing is stopped, its position kept.
+    const bool lessonRuns = DersNoGöster() > 0;
+    if (lessonRuns) {
         MuzikGecikmesi->setEnabled(false);
         MuzikGecikmesi->Tag = 0;
+    }
+    if (lessonRuns && mlp1->Playing()) {
+        MListTimer->setEnabled(false);
         ResumePosition = mlp1->Position();
         mlp1->Close();
         TB8->setDown(false);

@@ -4,6 +4,7 @@
 // the music button.
 #include "foundation/ProgramState.h"
 #include "music/UMuzik_List.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
@@ -13,8 +14,11 @@
 #include "support/TestMain.h"
 #include "timetable/LessonTiming.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTest>
+#include <functional>
+#include <map>
 
 namespace {
 using Fixture::Scripted;
@@ -23,6 +27,45 @@ int yesNoAnswer = Dialogs::AnswerYes;
 // Lesson 1 08:00-08:40, break 1 until 08:50, lesson 2 08:50-09:30.
 const char* const InLesson = "08:10:00";
 const char* const InBreak = "08:45:00";
+
+// The timers tick only when the test says so: real timer events are held back.
+class NoRealTimers : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+// Runs timers on the scripted clock as the event loop would, from the given first dues
+// (ms of day; -1 = when it is next started): each fires its interval after its last tick
+// or its start, a changed interval restarts the count. after runs after every tick.
+void RunTimers(std::map<Timer*, qint64> due, const QString& until, const std::function<void()>& after)
+{
+    std::map<Timer*, int> interval;
+    for (auto& [t, d] : due)
+        interval[t] = t->Interval();
+    const qint64 end = QTime::fromString(until, QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay();
+    for (;;) {
+        Timer* next = nullptr;
+        for (auto& [t, d] : due) {
+            if (!t->Enabled() || t->Interval() <= 0) {
+                d = -1;
+                continue;
+            }
+            if (d < 0 || interval[t] != t->Interval()) {
+                d = Clock::MsecsOfDay() + t->Interval();
+                interval[t] = t->Interval();
+            }
+            if (!next || d < due[next])
+                next = t;
+        }
+        if (!next || due[next] > end)
+            break;
+        Fixture::SetTimeOfDay(QTime::fromMSecsSinceStartOfDay(int(due[next])).toString(QStringLiteral("HH:mm:ss.zzz")));
+        next->Fire();
+        after();
+        due[next] = Clock::MsecsOfDay() + next->Interval();
+        interval[next] = next->Interval();
+    }
+}
 } // namespace
 
 class TestMusicPlayer : public QObject {
@@ -366,6 +409,71 @@ private slots:
         QVERIFY(m->MLP1->Playing());
         frm_ana->MuzikGecikmesi->setEnabled(false);
         frm_ana->MListTimer->setEnabled(false);
+    }
+
+    // However the music delay was left during the lesson, break music starts only once the
+    // exit bell has played and the delay after it is over, and from the track's start: the
+    // break-music tick that comes first in the break's first second finds no permission.
+    void musicWaitsForTheExitBellAndTheDelay_data()
+    {
+        QTest::addColumn<bool>("delayRunning");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("delayDue");
+        QTest::newRow("granted, delay running") << true << 1 << "08:39:58.000";
+        QTest::newRow("armed, grants at the lesson's end") << true << 0 << "08:40:00.050";
+        QTest::newRow("granted, delay off") << false << 1 << "";
+    }
+    void musicWaitsForTheExitBellAndTheDelay()
+    {
+        QFETCH(bool, delayRunning);
+        QFETCH(int, tag);
+        QFETCH(QString, delayDue);
+        NoRealTimers noRealTimers;
+        qApp->installEventFilter(&noRealTimers);
+        Tfrm_ana* a = frm_ana;
+        frm_melodiler->chk_ogr_zili_cal->setChecked(false);
+        frm_melodiler->chk_ogrt_anons->setChecked(false);
+        frm_melodiler->chk_ogr_anons->setChecked(false);
+        frm_melodiler->txt_cikis_zili->setText(Track(8));
+        frm_melodiler->SE300->setValue(6);
+        frm_ayarlar->txt_MGecikme->setValue(10);   // the bell tick's settings save sets the delay from it
+        MusicDelayInterval = 10000;
+        a->MuzikGecikmesi->setInterval(MusicDelayInterval);
+        a->Rung.Clear();
+        BellDurationMs = 40000;
+        a->Timer1->setInterval(1000);
+        a->Timer1->setEnabled(true);
+        a->MListTimer->setEnabled(true);
+        a->MuzikGecikmesi->setEnabled(delayRunning);
+        frm_ayarlar->Muzik_cal_tenf_list->setChecked(0, true);
+        frm_ayarlar->chk_TeMuzikCal->setChecked(true);
+        Fixture::SetTimeOfDay(QStringLiteral("08:39:55.000"));
+        a->MuzikGecikmesi->Tag = tag;
+
+        const qint64 exitPlayed = QTime(8, 40, 6, 600).msecsSinceStartOfDay();
+        qint64 startedAt = -1, startedFrom = -1;
+        std::map<Timer*, qint64> due = {
+            {a->Timer1, QTime(8, 39, 55, 600).msecsSinceStartOfDay()},
+            {a->MListTimer, QTime(8, 39, 55, 100).msecsSinceStartOfDay()},
+            {a->MuzikGecikmesi, delayDue.isEmpty() ? -1 : QTime::fromString(delayDue, QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay()}};
+        RunTimers(due, QStringLiteral("08:40:20.000"), [&] {
+            if (startedAt < 0 && m->MLP1->Playing()) {
+                startedAt = Clock::MsecsOfDay();
+                startedFrom = player()->position;
+            }
+        });
+        qApp->removeEventFilter(&noRealTimers);
+        for (Timer* t : {a->Timer1, a->MListTimer, a->MuzikGecikmesi})
+            t->setEnabled(false);
+        a->Timer1->setInterval(1500);
+        BellDurationMs = 40000;
+        frm_melodiler->MP1->Close();
+
+        QVERIFY2(startedAt >= exitPlayed + MusicDelayInterval,
+                 qPrintable(QTime::fromMSecsSinceStartOfDay(int(startedAt)).toString(QStringLiteral("HH:mm:ss.zzz"))));
+        QVERIFY(startedAt <= exitPlayed + MusicDelayInterval + 1000);
+        QCOMPARE(startedFrom, qint64(0));
+        QCOMPARE(ResumePosition, qint64(-1));
     }
 
     // Music stopped before a lesson (the stop button, as the bell decision clicks it)
