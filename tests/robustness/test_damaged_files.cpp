@@ -226,15 +226,6 @@ StringGrid* Grid()
     return frm_ztablo->ZamanTablosu;
 }
 
-QStringList AllCells()
-{
-    QStringList cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 42; ++c)
-            cells << Grid()->Cell(c, r);
-    return cells;
-}
-
 } // namespace
 
 class TestDamagedFiles : public QObject {
@@ -294,7 +285,7 @@ private slots:
         Fixture::Answers().file = r.path;
         r.refusalBox = QStringLiteral("Seçilen dosya eksik veya bozuk");
         r.load = [] { frm_ztablo->BitBtn2Click(); };
-        r.state = AllCells;
+        r.state = Fixture::TimetableCells;
         r.readWhole = [&r](const QStringList&) {
             // Cells that are no lesson range are kept as texts and never become lessons.
             LoadTodayLessonRows();

@@ -3,6 +3,7 @@
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
 #include "settings/UGenelAyarlar.h"
+#include "timetable/UZtablosu.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -106,6 +107,15 @@ QStringList BoxesShown()
     for (const Dialogs::Request& r : Dialogs::History())
         boxes << BoxOf(r.caption, r.text, r.buttons, r.icon);
     return boxes;
+}
+
+QStringList TimetableCells()
+{
+    QStringList cells;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 42; ++c)
+            cells << frm_ztablo->ZamanTablosu->Cell(c, r);
+    return cells;
 }
 
 QString BuildProgramDir()

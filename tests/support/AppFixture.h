@@ -43,6 +43,8 @@ QStringList BoxesShown();
 QString BoxOf(const QString& caption, const QString& text, int buttons, int icon);
 // The scripted backend of a player made while the scripted backend is in use.
 ScriptedMediaBackend* Scripted(MediaPlayer* player);
+// Every cell of the timetable window's grid (rows 0..7, columns 0..41), row by row.
+QStringList TimetableCells();
 // The folder of the build's program folder and of the sources.
 QString BuildProgramDir();
 QString SourceDir();

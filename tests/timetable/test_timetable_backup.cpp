@@ -20,14 +20,6 @@ StringGrid* Grid()
     return frm_ztablo->ZamanTablosu;
 }
 
-QStringList AllCells()
-{
-    QStringList cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 42; ++c)
-            cells << Grid()->Cell(c, r);
-    return cells;
-}
 
 void FillGrid(const QString& text)
 {
@@ -88,12 +80,12 @@ private slots:
             for (int c = 1; c <= 41; c += d)
                 Grid()->setCell(c, d, QStringLiteral("%1:%2-%1:55").arg(c % 24, 2, 10, QLatin1Char('0')).arg(d * 7, 2, 10, QLatin1Char('0')));
         Grid()->setCell(3, 3, QStringLiteral("not a time"));
-        const QStringList before = AllCells();
+        const QStringList before = Fixture::TimetableCells();
         Fixture::Answers().file = folder + QStringLiteral("dolu.Ztb");
         frm_ztablo->BitBtn1->click();
         FillGrid(QString());
         frm_ztablo->BitBtn2->click();
-        QCOMPARE(AllCells(), before);
+        QCOMPARE(Fixture::TimetableCells(), before);
         const QString question = QStringLiteral(
                 "Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
                 "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
@@ -137,10 +129,10 @@ private slots:
         frm_ztablo->BitBtn1->click();
         Grid()->setCell(1, 1, QStringLiteral("10:00-10:40"));
         frm_ana->Timer1->setEnabled(false);
-        const QStringList before = AllCells();
+        const QStringList before = Fixture::TimetableCells();
         Fixture::Answers().yesNo = Dialogs::AnswerNo;
         frm_ztablo->BitBtn2->click();
-        QCOMPARE(AllCells(), before);
+        QCOMPARE(Fixture::TimetableCells(), before);
         QVERIFY(!frm_ana->Timer1->Enabled());
         QVERIFY(frm_ana->Timer2->Enabled());
     }
@@ -173,11 +165,11 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         FillGrid(QStringLiteral("08:00-08:40"));
-        const QStringList before = AllCells();
+        const QStringList before = Fixture::TimetableCells();
         Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("kisa.Ztb"), bytes);
         frm_ana->Timer1->setEnabled(false);
         frm_ztablo->BitBtn2->click();
-        QCOMPARE(AllCells(), before);
+        QCOMPARE(Fixture::TimetableCells(), before);
         QCOMPARE(Dialogs::History().size(), 2);
         QCOMPARE(Dialogs::History().last().text,
                  QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. Zaman tablosu değiştirilmedi."));
@@ -188,11 +180,11 @@ private slots:
     void cancelledDialogs()
     {
         FillGrid(QStringLiteral("08:00-08:40"));
-        const QStringList before = AllCells();
+        const QStringList before = Fixture::TimetableCells();
         const int files = QDir(folder).entryList(QDir::Files).size();
         frm_ztablo->BitBtn1->click();
         frm_ztablo->BitBtn2->click();
-        QCOMPARE(AllCells(), before);
+        QCOMPARE(Fixture::TimetableCells(), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), files);
         QVERIFY(Dialogs::History().isEmpty());
     }
