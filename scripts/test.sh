@@ -4,6 +4,15 @@
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# A faketime wrapper that was killed leaves its semaphore and shared memory behind, and a
+# later wrapper that gets the same process id cannot start: remove those of processes gone.
+remove_stale_faketime_locks() {
+  for f in /dev/shm/sem.faketime_sem_* /dev/shm/faketime_shm_*; do
+    [ -e "$f" ] || continue
+    [ -d "/proc/${f##*_}" ] || rm -f "$f"
+  done
+}
+remove_stale_faketime_locks
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # Sourced with its argument (bash passes it on; a POSIX sh would not).

@@ -602,6 +602,17 @@ class ProgramRun:
             return ""
 
     def stop(self):
+        # The program first: faketime's wrapper then ends by itself and removes its
+        # semaphore, which it would leave behind (for a later wrapper of the same pid) if it
+        # were killed along with the program.
+        if self.proc is not None and self.proc.poll() is None:
+            pid = self.program_pid()
+            if pid:
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                    self.proc.wait(5)
+                except (ProcessLookupError, subprocess.TimeoutExpired):
+                    pass
         kill_group(self.proc)
         self.proc = None
         if getattr(self, "stderr", None):
