@@ -30,6 +30,7 @@ void MediaPlayer::Open()
 {
     const TimerHold hold;
     backend->Close();
+    backend->quickStart = QuickStart;
     backend->Open(FileName);
 }
 

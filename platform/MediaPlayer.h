@@ -27,6 +27,8 @@ public:
     virtual qint64 Length() const = 0;
     // Called by the backend when a file has played to its end.
     std::function<void()> OnEnded;
+    // Set before Open: the file should sound as soon as Play is called (see QuickSound).
+    bool quickStart = false;
 };
 
 class MediaPlayer : public QObject {
@@ -40,6 +42,9 @@ public:
     bool Notify = true;     // the end-of-play notification is wanted
     bool Visible = true;
     int Tag = 0;
+    // A player that must sound on time (the bells): a short file is played from memory,
+    // heard within a few ms of Play instead of after the media pipeline's latency.
+    bool QuickStart = false;
 
     void Open();            // closes what was open first; throws FileError
     void Play();

@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Errors.h"
+#include "platform/QuickSound.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -48,6 +49,15 @@ public:
         const QFileInfo info(path);
         if (path.trimmed().isEmpty() || !info.isFile() || !info.isReadable())
             throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
+        if (quickStart && (quick = QuickSound::Load(info.absoluteFilePath(), OpenWaitMs))) {
+            quick->OnEnded = [this] {
+                ended = true;
+                TellEnd();
+            };
+            length = quick->Length();
+            opened = true;
+            return;
+        }
         player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
         if (!WaitUntil([this] { return Loaded() || Failed(); }, OpenWaitMs) || Failed()) {
             player->setSource(QUrl());
@@ -67,6 +77,7 @@ public:
         playRequested = false;
         reloadOnPlay = false;
         length = 0;
+        quick.reset();
         if (!player->source().isEmpty()) {
             player->stop();
             player->setSource(QUrl());
@@ -77,6 +88,12 @@ public:
     {
         if (!opened)
             return;
+        if (quick) {
+            ended = false;
+            ++commands;
+            quick->Play();
+            return;
+        }
         // A stream that has played to its end does not reliably play again from a seek:
         // a fresh load of the same file does.
         if (AtEnd() || reloadOnPlay)
@@ -91,7 +108,9 @@ public:
     void Pause() override
     {
         playRequested = false;
-        if (opened && player->playbackState() == QMediaPlayer::PlayingState)
+        if (quick)
+            quick->Pause();
+        else if (opened && player->playbackState() == QMediaPlayer::PlayingState)
             player->pause();
     }
 
@@ -99,6 +118,10 @@ public:
     {
         if (!opened)
             return;
+        if (quick) {
+            quick->Stop();
+            return;
+        }
         // Stop keeps the position, as the toolkit's player does.
         const qint64 at = player->position();
         player->pause();
@@ -111,6 +134,8 @@ public:
     {
         if (!opened)
             return MediaMode::NotReady;
+        if (quick)
+            return quick->Mode();
         switch (player->playbackState()) {
         case QMediaPlayer::PlayingState: return stopped ? MediaMode::Stopped : MediaMode::Playing;
         case QMediaPlayer::PausedState: return stopped ? MediaMode::Stopped : MediaMode::Paused;
@@ -123,6 +148,8 @@ public:
     {
         if (!opened)
             return 0;
+        if (quick)
+            return quick->Position();
         return AtEnd() ? Length() : player->position();
     }
 
@@ -130,6 +157,11 @@ public:
     {
         if (!opened)
             return;
+        if (quick) {
+            ended = false;
+            quick->SetPosition(ms);
+            return;
+        }
         // A seek at the end, or in the last moments where it races the end of the stream,
         // is made good by the next Play's fresh load.
         if (AtEnd() || (player->playbackState() == QMediaPlayer::PlayingState
@@ -144,6 +176,8 @@ public:
     {
         if (!opened)
             return 0;
+        if (quick)
+            return quick->Length();
         return length > 0 ? length : std::max<qint64>(0, player->duration());
     }
 
@@ -159,6 +193,11 @@ private:
             return;
         ended = true;
         playRequested = false;
+        TellEnd();
+    }
+
+    void TellEnd()
+    {
         // Told once the player has finished its own end (its status and state signals): a
         // file opened and played from the notification would otherwise take the rest of
         // them as its own end. An Open, Close or Play in between cancels the notice.
@@ -230,7 +269,8 @@ private:
     bool reloadOnPlay = false;      // a seek came at the end: the next Play loads afresh
     bool reloading = false;
     qint64 length = 0;
-    quint64 commands = 0;           // counts Open, Close, Play and ends
+    quint64 commands = 0;
+    std::unique_ptr<QuickSound> quick;   // the open file, played from memory           // counts Open, Close, Play and ends
 };
 } // namespace
 

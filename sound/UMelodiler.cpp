@@ -393,6 +393,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     BitBtn4 = new Button(QStringLiteral(" &Kaydet ve Kapat    "), this);
     BitBtn4->setToolTip(QStringLiteral("Ayarları kaydet ve pencereyi kapat."));
     MP1 = new MediaPlayer(this);
+    MP1->QuickStart = true;   // the bells sound on their second
     DeletefileList = new ListBox(this);
     DeletefileList->hide();
     Timer1 = new Timer(this, 3000, false);

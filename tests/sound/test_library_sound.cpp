@@ -26,30 +26,6 @@ namespace {
 constexpr int Rate = 16000;
 constexpr double Tone = 1250.0;
 
-// A mono 16-bit wave file of a sine tone.
-QByteArray ToneWave(double frequency, double seconds)
-{
-    const int samples = int(Rate * seconds);
-    QByteArray pcm(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * frequency * i / Rate)), pcm.data() + 2 * i);
-    QByteArray wave("RIFF");
-    auto u32 = [&wave](quint32 v) { char b[4]; qToLittleEndian(v, b); wave.append(b, 4); };
-    auto u16 = [&wave](quint16 v) { char b[2]; qToLittleEndian(v, b); wave.append(b, 2); };
-    u32(36 + pcm.size());
-    wave += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(Rate);
-    u32(Rate * 2);
-    u16(2);
-    u16(16);
-    wave += "data";
-    u32(pcm.size());
-    return wave + pcm;
-}
-
 // Power of one frequency in the samples (Goertzel), per sample.
 double PowerAt(const QList<qint16>& samples, double frequency)
 {
@@ -84,7 +60,7 @@ private slots:
     void droppedMelodyRingsAsTheExitBell()
     {
         Tfrm_melodiler* m = frm_melodiler;
-        const QString source = Fixture::WriteFile(outside.path() + QStringLiteral("/Çıkış Zili.wav"), ToneWave(Tone, 1.5));
+        const QString source = Fixture::WriteFile(outside.path() + QStringLiteral("/Çıkış Zili.wav"), ToneWave(Tone, 1.5, Rate));
 
         // Dropped onto the library.
         QMimeData data;

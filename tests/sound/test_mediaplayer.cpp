@@ -8,21 +8,33 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestRealMediaPlayer : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MediaPlayer> RealPlayer()
+    std::unique_ptr<MediaPlayer> RealPlayer(bool quickStart = false)
     {
         // Players made from now on use the real backend; the others keep theirs.
         MediaPlayer::UseRealBackend();
         auto player = std::make_unique<MediaPlayer>();
         MediaPlayer::UseScriptedBackend();
+        player->QuickStart = quickStart;
         return player;
+    }
+
+    // Both ways of playing: through the media pipeline, and from memory (a bell player's
+    // short file).
+    static void BothWays()
+    {
+        QTest::addColumn<bool>("quickStart");
+        QTest::newRow("media pipeline") << false;
+        QTest::newRow("from memory") << true;
     }
 
 private slots:
@@ -33,12 +45,14 @@ private slots:
         Fixture::EnsureWindows();
     }
 
+    void playsABellSoundToItsEnd_data() { BothWays(); }
     void playsABellSoundToItsEnd()
     {
+        QFETCH(bool, quickStart);
         const QStringList sounds = QDir(Fixture::BuildProgramDir() + QStringLiteral("Muzik"))
                                        .entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Size | QDir::Reversed);
         QVERIFY2(!sounds.isEmpty(), "no bell sounds in the build's program folder");
-        auto player = RealPlayer();
+        auto player = RealPlayer(quickStart);
         QCOMPARE(player->Mode(), MediaMode::NotReady);
         player->FileName = Fixture::BuildProgramDir() + QStringLiteral("Muzik/") + sounds.first();
         player->Open();
@@ -62,14 +76,19 @@ private slots:
     void replaysFromItsEnd_data()
     {
         QTest::addColumn<int>("rewindBeforeEndMs");
-        QTest::newRow("after the end") << -1;
-        QTest::newRow("as the end arrives") << 0;
-        QTest::newRow("just before the end") << 20;
+        QTest::addColumn<bool>("quickStart");
+        for (const bool quick : {false, true}) {
+            const char* way = quick ? "from memory" : "media pipeline";
+            QTest::addRow("after the end, %s", way) << -1 << quick;
+            QTest::addRow("as the end arrives, %s", way) << 0 << quick;
+            QTest::addRow("just before the end, %s", way) << 20 << quick;
+        }
     }
     void replaysFromItsEnd()
     {
         QFETCH(int, rewindBeforeEndMs);
-        auto player = RealPlayer();
+        QFETCH(bool, quickStart);
+        auto player = RealPlayer(quickStart);
         player->FileName = Fixture::BuildProgramDir() + QStringLiteral("Muzik/cikis_zili.wav");
         player->Open();
         const qint64 length = player->Length();
@@ -93,11 +112,95 @@ private slots:
         player->Close();
     }
 
-    void openFailsForWhatItCannotPlay()
+    // Stop and Pause keep the position of a bell player's file, and Play goes on from there.
+    void stopAndPauseKeepThePosition()
     {
         QTemporaryDir dir;
+        auto player = RealPlayer(true);
+        player->FileName = Fixture::WriteFile(dir.filePath(QStringLiteral("ton.wav")), ToneWave(800, 4, 16000));
+        player->Open();
+        QVERIFY(std::abs(player->Length() - 4000) < 100);
+        player->Play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() >= 500, 3000);
+        player->Stop();
+        QCOMPARE(player->Mode(), MediaMode::Stopped);
+        const qint64 stoppedAt = player->Position();
+        QTest::qWait(400);
+        QVERIFY(std::abs(player->Position() - stoppedAt) < 50);
+        player->Play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() >= stoppedAt + 300, 3000);
+        QVERIFY2(player->Position() < stoppedAt + 1500,
+                 qPrintable(QStringLiteral("stopped at %1, now %2").arg(stoppedAt).arg(player->Position())));
+        player->Pause();
+        QCOMPARE(player->Mode(), MediaMode::Paused);
+        const qint64 pausedAt = player->Position();
+        player->setPosition(3000);
+        QCOMPARE(player->Mode(), MediaMode::Paused);
+        QVERIFY(std::abs(player->Position() - 3000) < 50);
+        QVERIFY(pausedAt < 3000);
+        QSignalSpy ended(player.get(), &MediaPlayer::Notified);
+        player->Play();
+        QVERIFY(ended.wait(5000) || ended.count() > 0);
+        QCOMPARE(player->Position(), player->Length());
+        player->Close();
+    }
+
+    // A bell must sound on its second: a bell player's file is heard within 60 ms of Play
+    // (the media pipeline holds its first sample back by its sink's latency, about 0.15 s).
+    // Measured on the test sink's monitor, the median of three plays; Stop and a rewind
+    // between them.
+    void quickStartIsHeardAtOnce()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            QSKIP("needs parec (pulseaudio-utils)");
+        QTemporaryDir dir;
+        const QString tone = Fixture::WriteFile(dir.filePath(QStringLiteral("ton.wav")), ToneWave(1000, 0.4, 16000));
+        SoundServer::SetSinkMuted(false);
+        MonitorRecorder recorder(16000);
+        QVERIFY2(recorder.Start(), "parec delivered nothing");
+        auto player = RealPlayer(true);
+        player->FileName = tone;
+        player->Open();
+        QList<qint64> delays;
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(300);
+            const qint64 at = recorder.NowUs();
+            player->Play();
+            QTest::qWait(700);
+            player->Stop();
+            player->setPosition(0);
+            const qint64 onset = recorder.OnsetAfter(at - 50000, 500);
+            QVERIFY2(onset >= 0, "the bell player did not sound");
+            delays << (onset - at);
+        }
+        std::sort(delays.begin(), delays.end());
+        QVERIFY2(delays[1] <= 60000, qPrintable(QStringLiteral("Play -> first sample %1 us").arg(delays[1])));
+        player->Close();
+    }
+
+    // A file longer than what is kept decoded, or one the decoder cannot read at once,
+    // plays through the media pipeline: it opens with its length and sounds.
+    void longFileFallsBackToThePipeline()
+    {
+        QTemporaryDir dir;
+        auto player = RealPlayer(true);
+        player->FileName = Fixture::WriteFile(dir.filePath(QStringLiteral("uzun.wav")), ToneWave(600, 101, 8000));
+        player->Open();
+        QVERIFY2(std::abs(player->Length() - 101000) < 200, qPrintable(QString::number(player->Length())));
+        player->Play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 200, 3000);
+        QCOMPARE(player->Mode(), MediaMode::Playing);
+        player->Close();
+        QCOMPARE(player->Mode(), MediaMode::NotReady);
+    }
+
+    void openFailsForWhatItCannotPlay_data() { BothWays(); }
+    void openFailsForWhatItCannotPlay()
+    {
+        QFETCH(bool, quickStart);
+        QTemporaryDir dir;
         const QString junk = Fixture::WriteFile(dir.path() + QStringLiteral("/bozuk.wav"), QByteArray(4000, '\x5a'));
-        auto player = RealPlayer();
+        auto player = RealPlayer(quickStart);
         for (const QString& path : {junk, dir.path() + QStringLiteral("/yok.wav"), QString()}) {
             player->FileName = path;
             QVERIFY_THROWS_EXCEPTION(FileError, player->Open());

@@ -1,6 +1,10 @@
 #pragma once
 // The test PulseAudio server (scripts/pulse.sh start), seen through pactl.
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
+#include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +19,30 @@ QList<int> SinkVolumes();
 void SetSinkMuted(bool muted);
 void SetSinkVolume(int volume);
 } // namespace SoundServer
+
+// A mono 16-bit wave file of a sine tone.
+QByteArray ToneWave(double frequency, double seconds, int rate);
+
+// Records the test sink's monitor (parec, mono 16-bit) and times its samples on a clock of
+// its own: the moment of sample 0 is taken from the chunk that arrived with the least delay.
+class MonitorRecorder : public QObject {
+public:
+    explicit MonitorRecorder(int rate) : rate(rate) {}
+    ~MonitorRecorder() override;
+    bool Start();              // false when parec did not deliver
+    void Stop();
+    qint64 NowUs() const { return clock.nsecsElapsed() / 1000; }
+    const QList<qint16>& Samples() const { return samples; }
+    // The time (on NowUs's clock) of the first sample at or after fromUs that is louder
+    // than the threshold; -1 if none.
+    qint64 OnsetAfter(qint64 fromUs, int threshold) const;
+
+private:
+    void Take();
+    const int rate;
+    QProcess parec;
+    QElapsedTimer clock;
+    QByteArray pending;
+    QList<qint16> samples;
+    qint64 originUs = -1;
+};
