@@ -11,8 +11,10 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 LoadAheadMs = 1000;   // decoded before Load returns (less for a shorter sound)
+// Decoded before Load returns (less for a shorter sound): at least the sink's first fill.
+constexpr qint64 LoadAheadMs = 1000;
 constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may be busy a while
+constexpr int LengthWaitMs = 1000;     // after the first samples, how long the length may take
 } // namespace
 
 // Hands the sink the decoded samples from a byte offset on; they grow while it plays.
@@ -72,15 +74,25 @@ std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs)
     s->decoder->setSource(QUrl::fromLocalFile(path));
 
     QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     const auto ready = [s] {
         if (s->decodeFailed || s->decodeDone)
             return true;
         const qint64 known = s->decoder->duration();
         return known > 0 && (known > MaxLengthMs || s->DecodedMs() >= std::min(known, LoadAheadMs));
     };
+    bool samplesCame = false;
     const auto check = [&] {
-        if (ready())
+        if (ready()) {
             loop.quit();
+        } else if (!samplesCame && !s->pcm.isEmpty()) {
+            // Samples but no length yet: a file whose length never shows goes to the
+            // media pipeline without the whole wait.
+            samplesCame = true;
+            limit.start(std::min(LengthWaitMs, std::max(0, limit.remainingTime())));
+        }
     };
     // What the decoder delivers is taken for as long as it decodes; Load's own wait ends
     // with the loop.
@@ -96,9 +108,6 @@ std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs)
     QObject::connect(s->decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, check);
     s->decoder->start();
     if (!ready()) {
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         limit.start(waitMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

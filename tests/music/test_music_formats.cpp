@@ -52,18 +52,21 @@ private slots:
     void opens_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("wav") << "ton.wav";
-        QTest::newRow("ogg") << "ton.ogg";
-        QTest::newRow("mp3") << "ton.mp3";
-        QTest::newRow("mid") << "ton.mid";
+        QTest::addColumn<bool>("quickStart");   // a bell player's: decoded into memory
+        for (const bool quick : {false, true})
+            for (const char* name : {"ton.wav", "ton.ogg", "ton.mp3", "ton.mid"})
+                QTest::addRow("%s%s", name, quick ? ", from memory" : "") << QString::fromLatin1(name) << quick;
     }
     void opens()
     {
         QFETCH(QString, name);
-        const QString path = name.endsWith(QLatin1String(".mid")) ? Fixture::WriteFile(dir.filePath(name), MidiFile())
-                                                                  : Tone(name);
+        QFETCH(bool, quickStart);
+        const QString file = (quickStart ? QStringLiteral("q_") : QString()) + name;
+        const QString path = name.endsWith(QLatin1String(".mid")) ? Fixture::WriteFile(dir.filePath(file), MidiFile())
+                                                                  : Tone(file);
         QVERIFY2(!path.isEmpty(), "the test file could not be made");
         MediaPlayer player;
+        player.QuickStart = quickStart;
         player.FileName = path;
         player.Open();
         QVERIFY2(player.Length() > 300 && player.Length() < 2000, qPrintable(QString::number(player.Length())));
