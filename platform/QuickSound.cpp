@@ -15,6 +15,10 @@ namespace {
 constexpr qint64 LoadAheadMs = 1000;
 constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may be busy a while
 constexpr int LengthWaitMs = 1000;     // after the first samples, how long the length may take
+// The end is told this long after the last sample is due: the sink's sound starts a few
+// ms after Play and its stream still holds the last ones (what follows at once must not
+// cut them off).
+constexpr int EndAllowanceMs = 100;
 } // namespace
 
 // Hands the sink the decoded samples from a byte offset on; they grow while it plays.
@@ -150,14 +154,13 @@ void QuickSound::FinishDecoding()
     decoder->disconnect(this);
     decoder->deleteLater();
     decoder = nullptr;
-    pcm.squeeze();
     if (length <= 0)
         return;   // still loading: Load takes the length from the samples
     // The decoded samples give the exact length; the end follows it.
     length = std::max<qint64>(1, DecodedMs());
     positionMs = std::min(positionMs, length);
     if (state == State::Playing && sink)
-        endTimer.start(int(std::max<qint64>(0, length - Position())));
+        endTimer.start(int(std::max<qint64>(0, length - Position())) + EndAllowanceMs);
     else if (state == State::Playing)
         Ended();   // waited for samples that the file does not have
 }
@@ -233,7 +236,7 @@ void QuickSound::StartSink()
     reader = new QuickSoundReader(pcm, decodeDone, std::min<qint64>(BytesAt(positionMs), pcm.size()));
     playing.start();
     sink->start(reader);
-    endTimer.start(int(std::max<qint64>(0, length - positionMs)));
+    endTimer.start(int(std::max<qint64>(0, length - positionMs)) + EndAllowanceMs);
 }
 
 void QuickSound::Halt(State next)

@@ -178,6 +178,39 @@ private slots:
         player->Close();
     }
 
+    // The end is told once the last samples have sounded: a Close at the notice (a preview
+    // sequence opens its next sound there) cuts nothing of the tone.
+    void closeAtTheEndCutsNothing()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            QSKIP("needs parec (pulseaudio-utils)");
+        QTemporaryDir dir;
+        SoundServer::SetSinkMuted(false);
+        MonitorRecorder recorder(16000);
+        QVERIFY2(recorder.Start(), "parec delivered nothing");
+        auto player = RealPlayer(true);
+        player->FileName = Fixture::WriteFile(dir.filePath(QStringLiteral("ton.wav")), ToneWave(1000, 0.4, 16000));
+        player->Open();
+        connect(player.get(), &MediaPlayer::Notified, this, [&player] { player->Close(); });
+        const qint64 at = recorder.NowUs();
+        player->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(player->Mode(), MediaMode::NotReady, 3000);
+        QTest::qWait(300);
+        const qint64 onset = recorder.OnsetAfter(at - 50000, 500);
+        QVERIFY2(onset >= 0, "the bell player did not sound");
+        // The tone's last loud sample, counted in samples from its first.
+        const QList<qint16>& samples = recorder.Samples();
+        qint64 first = -1, last = -1;
+        for (qint64 i = 0; i < samples.size(); ++i)
+            if (std::abs(int(samples[int(i)])) > 500) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        const qint64 soundedMs = (last - first) * 1000 / 16000;
+        QVERIFY2(soundedMs >= 390, qPrintable(QStringLiteral("%1 ms of 400 sounded").arg(soundedMs)));
+    }
+
     // A file longer than what is kept decoded, or one the decoder cannot read at once,
     // plays through the media pipeline: it opens with its length and sounds.
     void longFileFallsBackToThePipeline()
