@@ -49,12 +49,11 @@ public:
         const QFileInfo info(path);
         if (path.trimmed().isEmpty() || !info.isFile() || !info.isReadable())
             throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(path));
-        if (quickStart && (quick = QuickSound::Load(info.absoluteFilePath(), OpenWaitMs))) {
+        if (quickStart && (quick = QuickSound::Load(info.absoluteFilePath(), OpenWaitMs, LengthWaitMs))) {
             quick->OnEnded = [this] {
                 ended = true;
                 TellEnd();
             };
-            length = quick->Length();
             opened = true;
             return;
         }

@@ -14,7 +14,6 @@ namespace {
 // Decoded before Load returns (less for a shorter sound): at least the sink's first fill.
 constexpr qint64 LoadAheadMs = 1000;
 constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may be busy a while
-constexpr int LengthWaitMs = 1000;     // after the first samples, how long the length may take
 // The end is told this long after the last sample is due: the sink's sound starts a few
 // ms after Play and its stream still holds the last ones (what follows at once must not
 // cut them off).
@@ -69,7 +68,7 @@ QuickSound::~QuickSound()
     }
 }
 
-std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs)
+std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs, int lengthWaitMs)
 {
     std::unique_ptr<QuickSound> sound(new QuickSound());
     QuickSound* s = sound.get();
@@ -95,7 +94,7 @@ std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs)
             // Samples but no length yet: a file whose length never shows goes to the
             // media pipeline without the whole wait.
             samplesCame = true;
-            limit.start(std::min(LengthWaitMs, std::max(0, limit.remainingTime())));
+            limit.start(std::min(lengthWaitMs, std::max(0, limit.remainingTime())));
         }
     };
     // What the decoder delivers is taken for as long as it decodes; Load's own wait ends
@@ -123,7 +122,7 @@ std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs)
         return nullptr;
     s->length = known;
     if (!s->decodeDone)
-        s->pcm.reserve(int(std::min<qint64>(s->BytesAt(known) + s->format.bytesForDuration(500000), INT_MAX)));
+        s->pcm.reserve(int(s->BytesAt(known + 500)));   // known is at most MaxLengthMs
     return sound;
 }
 
@@ -172,8 +171,7 @@ qint64 QuickSound::DecodedMs() const
 
 qint64 QuickSound::BytesAt(qint64 ms) const
 {
-    const qint64 frames = qint64(format.sampleRate()) * ms / 1000;
-    return frames * format.bytesPerFrame();
+    return format.bytesForDuration(ms * 1000);   // whole frames
 }
 
 MediaMode QuickSound::Mode() const

@@ -26,10 +26,11 @@ public:
     // The longest sound kept decoded (16-bit stereo at 44.1 kHz, about 10 MiB a minute).
     static constexpr qint64 MaxLengthMs = 100000;
 
-    // Starts decoding the file and waits (running the event loop, at most waitMs) for its
-    // first samples and its length. Null when the file does not decode, its length is not
-    // known or it is longer than MaxLengthMs: the caller then plays it the usual way.
-    static std::unique_ptr<QuickSound> Load(const QString& path, int waitMs);
+    // Starts decoding the file and waits (running the event loop, at most waitMs, and at
+    // most lengthWaitMs after the first samples) for its first samples and its length.
+    // Null when the file does not decode, its length is not known or it is longer than
+    // MaxLengthMs: the caller then plays it the usual way.
+    static std::unique_ptr<QuickSound> Load(const QString& path, int waitMs, int lengthWaitMs);
     ~QuickSound() override;
 
     qint64 Length() const { return length; }
