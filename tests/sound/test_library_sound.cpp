@@ -11,14 +11,11 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -93,39 +90,27 @@ private slots:
         MediaPlayer::UseRealBackend();
         MediaPlayer real;
         MediaPlayer::UseScriptedBackend();
+        real.QuickStart = m->MP1->QuickStart;   // plays the way the bell player does
         MediaPlayer* const scripted = m->MP1;
         m->MP1 = &real;
         const bool wasBlocked = VolumeChangesBlocked;
         VolumeChangesBlocked = false;
         SoundServer::SetSinkMuted(false);
-        QProcess parec;
-        parec.start(QStringLiteral("parec"), {QStringLiteral("--device=tarvenix_null.monitor"), QStringLiteral("--raw"),
-                                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
-                                              QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        QVERIFY(parec.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(parec.bytesAvailable() > 0, 5000);
-        parec.readAll();
+        MonitorRecorder recorder(Rate);
+        QVERIFY2(recorder.Start(), "parec delivered nothing");
+        const qsizetype before = recorder.Samples().size();
 
         // The preview: the exit bell's listen button, pressed.
         QTest::mousePress(m->sb3, Qt::LeftButton);
         QTest::mouseRelease(m->sb3, Qt::LeftButton);
         QCOMPARE(real.FileName, bell);
-        QByteArray recorded;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 2500) {
-            QTest::qWait(50);
-            recorded += parec.readAll();
-        }
-        parec.kill();
-        parec.waitForFinished(3000);
+        QTest::qWait(2500);
+        recorder.Stop();
         real.Close();
         m->MP1 = scripted;
         VolumeChangesBlocked = wasBlocked;
 
-        QList<qint16> samples;
-        for (int i = 0; i + 1 < recorded.size(); i += 2)
-            samples << qFromLittleEndian<qint16>(recorded.constData() + i);
+        const QList<qint16> samples = recorder.Samples().mid(before);
         QVERIFY2(samples.size() > Rate, "the recorder delivered too little");
         const double tone = PowerAt(samples, Tone);
         const double elsewhere = PowerAt(samples, 700.0);
