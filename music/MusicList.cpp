@@ -7,10 +7,7 @@
 
 QString MusicFileName(const QString& path)
 {
-    for (int i = path.size() - 1; i >= 0; --i)
-        if (path.at(i) == QLatin1Char('\\') || path.at(i) == QLatin1Char('/'))
-            return path.mid(i + 1);
-    return path;
+    return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
 
 namespace {
