@@ -22,6 +22,12 @@ foreach(p ${programs})
   if(EXISTS "${src}/${p}")
     # A new file beside the old one, then a rename: a running copy keeps its own file.
     file(COPY_FILE "${src}/${p}" "${dest}/.${p}.new")
+    if(TARVENIX_STRIP)
+      execute_process(COMMAND "${TARVENIX_STRIP}" "${dest}/.${p}.new" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR "${TARVENIX_STRIP} ${dest}/.${p}.new failed")
+      endif()
+    endif()
     file(RENAME "${dest}/.${p}.new" "${dest}/${p}")
   endif()
 endforeach()
@@ -77,5 +83,5 @@ Comment=Okul zili: ders zillerini, teneffüs müziğini ve duyuruları zaman çi
 Exec=\"${exec}\"
 Icon=${dest}/yardim/tarvenix.svg
 Terminal=false
-Categories=Education;AudioVideo;
+Categories=Education;
 ")

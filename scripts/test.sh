@@ -3,7 +3,7 @@
 # PulseAudio server with a null sink) and stops them at the end.
 set -e
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh --tests
 # A faketime wrapper that was killed leaves its semaphore and shared memory behind, and a
 # later wrapper that gets the same process id cannot start: remove those of processes gone.
 remove_stale_faketime_locks() {
