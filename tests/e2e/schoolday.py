@@ -71,11 +71,36 @@ def kill_group(proc, timeout=5.0):
 
 
 # ---------------------------------------------------------------------------------------
-# PulseAudio
+# A private D-Bus and PulseAudio
+
+
+class PrivateBus:
+    """A dbus-daemon of the test's own (the session bus configuration), so that nothing a
+    test starts registers on a desktop's bus, nor meets the names registered there."""
+
+    def __init__(self):
+        self.proc = None
+        self.address = None
+
+    def start(self):
+        self.proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, start_new_session=True, text=True)
+        self.address = self.proc.stdout.readline().strip()
+        if not self.address:
+            kill_group(self.proc)
+            raise RuntimeError("dbus-daemon gave no address")
+        return self
+
+    def stop(self):
+        kill_group(self.proc)
+        self.proc = None
 
 
 class PulseServer:
-    """A private PulseAudio server (own runtime folder and socket) with a null sink."""
+    """A private PulseAudio server (own runtime folder, socket and session bus) with a null
+    sink. Its clients get the same bus: a desktop's sound server on the desktop's bus
+    neither refuses it its D-Bus name nor answers in its place."""
 
     def __init__(self, root):
         self.root = os.path.join(root, "pulse")
@@ -90,6 +115,7 @@ class PulseServer:
             "XDG_RUNTIME_DIR": self.root,
         }
         self.proc = None
+        self.bus = None
 
     def client_env(self, base=None):
         env = dict(os.environ if base is None else base)
@@ -98,6 +124,8 @@ class PulseServer:
         return env
 
     def start(self):
+        self.bus = PrivateBus().start()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         env = self.client_env()
         self.proc = subprocess.Popen(
             ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
@@ -130,6 +158,9 @@ class PulseServer:
     def stop(self):
         kill_group(self.proc)
         self.proc = None
+        if self.bus is not None:
+            self.bus.stop()
+            self.bus = None
 
 
 class Recorder:
@@ -476,6 +507,62 @@ exec "$@"
 '''
 
 
+# How long a start may take until the program's own process shows (faketime's wrapper
+# forks it): generous, for a loaded machine.
+FOUND_WITHIN_SEC = 30.0
+
+
+def process_in_group(pgid, comm):
+    """The pid of a process named comm in the process group pgid, or None."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        name = stat[stat.index("(") + 1: stat.rindex(")")]
+        fields = stat[stat.rindex(")") + 2:].split()
+        if name == comm and int(fields[2]) == pgid:
+            return int(entry)
+    return None
+
+
+def process_runs(pid):
+    """True while the process exists and is neither a zombie nor dead."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        return state not in ("Z", "X")
+    except (OSError, IndexError):
+        return False
+
+
+def wait_for_program(wrapper, find_pid, until, found_within=FOUND_WITHIN_SEC, poll=0.25):
+    """Waits while a program started through a wrapper (a Popen; faketime forks the
+    program) runs, up to the wall-clock time `until`.
+
+    The program counts as ended only when both it and its wrapper are gone: until its
+    process first shows, it is still starting. When it has not shown within `found_within`
+    seconds while the wrapper still runs, RuntimeError is raised. Returns the wall-clock
+    time it was seen ended, or None when it still ran at `until`."""
+    found_by = time.monotonic() + found_within
+    found = False
+    while True:
+        pid = find_pid()
+        running = pid is not None and process_runs(pid)
+        found = found or running
+        if not running and wrapper.poll() is not None:
+            return time.time()
+        if not found and time.monotonic() >= found_by:
+            raise RuntimeError("the program's process did not show within %.0f s" % found_within)
+        left = until - time.time()
+        if left <= 0:
+            return None
+        time.sleep(min(poll, left))
+
+
 class ProgramRun:
     """The real Tarvenix in a temporary copy of the program folder."""
 
@@ -568,31 +655,31 @@ class ProgramRun:
         """The pid of the Tarvenix process itself (faketime's wrapper forks it)."""
         if self.proc is None:
             return None
-        pgid = self.proc.pid
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open("/proc/%s/stat" % entry) as f:
-                    stat = f.read()
-            except OSError:
-                continue
-            comm = stat[stat.index("(") + 1: stat.rindex(")")]
-            fields = stat[stat.rindex(")") + 2:].split()
-            if comm == "Tarvenix" and int(fields[2]) == pgid:
-                return int(entry)
-        return None
+        return process_in_group(self.proc.pid, "Tarvenix")
 
     def alive(self):
         pid = self.program_pid()
-        if pid is None:
-            return False
-        try:
-            with open("/proc/%d/stat" % pid) as f:
-                state = f.read().rsplit(")", 1)[1].split()[0]
-            return state not in ("Z", "X")
-        except OSError:
-            return False
+        return pid is not None and process_runs(pid)
+
+    def wait_found(self, within=FOUND_WITHIN_SEC):
+        """The program's pid once its process shows; RuntimeError when it has not shown
+        within `within` seconds, or its wrapper ended first."""
+        deadline = time.monotonic() + within
+        while True:
+            pid = self.program_pid()
+            if pid is not None and process_runs(pid):
+                return pid
+            if self.proc.poll() is not None:
+                raise RuntimeError("the program ended at its start:\n" + self.output())
+            if time.monotonic() >= deadline:
+                raise RuntimeError("the program's process did not show within %.0f s" % within)
+            time.sleep(0.05)
+
+    def wait_running(self, until, found_within=FOUND_WITHIN_SEC):
+        """Waits while the program runs, up to the wall-clock time `until` (see
+        wait_for_program). Returns the wall-clock time it was seen ended, or None when it
+        still ran at `until`."""
+        return wait_for_program(self.proc, self.program_pid, until, found_within)
 
     def output(self):
         try:
@@ -865,12 +952,8 @@ class LogindMock:
         self.address = None
 
     def start(self):
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                    stderr=subprocess.DEVNULL, start_new_session=True, text=True)
-        self.address = self.bus.stdout.readline().strip()
-        if not self.address:
-            raise RuntimeError("dbus-daemon gave no address")
+        self.bus = PrivateBus().start()
+        self.address = self.bus.address
         with open(os.path.join(self.root, "mock.out"), "wb") as out:
             self.mock = subprocess.Popen(
                 [dbusmock_python(), "-m", "dbusmock", "--template", "logind", "-l", self.log_path],
@@ -903,7 +986,8 @@ class LogindMock:
 
     def stop(self):
         kill_group(self.mock)
-        kill_group(self.bus)
+        if self.bus is not None:
+            self.bus.stop()
         self.mock = self.bus = None
 
 

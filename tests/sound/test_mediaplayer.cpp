@@ -207,8 +207,10 @@ private slots:
                     first = i;
                 last = i;
             }
+        // Nothing cut sounds 395 to 399 ms on a quiet machine, down to 389 ms with every
+        // core busy; a notice at the last sample's due time cut 20 to 30 ms.
         const qint64 soundedMs = (last - first) * 1000 / 16000;
-        QVERIFY2(soundedMs >= 390, qPrintable(QStringLiteral("%1 ms of 400 sounded").arg(soundedMs)));
+        QVERIFY2(soundedMs >= 385, qPrintable(QStringLiteral("%1 ms of 400 sounded").arg(soundedMs)));
     }
 
     // A file longer than what is kept decoded, or one the decoder cannot read at once,
