@@ -34,6 +34,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 constexpr int HintPauseMs = 200;
 constexpr int HintHidePauseMs = 4000;
@@ -128,6 +130,10 @@ int ProgramMain(int argc, char** argv)
     // The title comes first, so that even the boxes of the checks carry it.
     Dialogs::SetApplicationTitle(GetProgramTitle());
     DisplayPlatform::PreferX11UnderWayland();
+    if (!DisplayPlatform::DisplayReachable()) {
+        std::fputs(NoDisplayText, stderr);
+        return 1;
+    }
     GuardedApplication app(argc, argv);
     Fonts::MapWindowsFamilies();
     QApplication::setApplicationName(QStringLiteral("Tarvenix"));

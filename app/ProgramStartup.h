@@ -11,7 +11,7 @@ void ApplyHintSettings(QApplication& app);
 
 // Creates the twelve windows in their fixed order (each runs its create handler).
 void CreateApplicationWindows();
-// The whole start-up: title, checks (instance, folder, sound card), hint settings,
+// The whole start-up: title, display, checks (instance, folder, sound card), hint settings,
 // windows, message loop. The program takes no command-line options.
 int ProgramMain(int argc, char** argv);
 
@@ -23,5 +23,8 @@ inline const char* const SoundCardText =
     "1-Ses kartınız yüklü olmaya bilir.\r"
     "2-Ses kartınızın jakı takılı olmayabilir veya yanlış bir yuvaya takılmış olabilir.\r\r"
     "Yukarıdaki kontrolleri yaptıktan sonra programı yeniden çalıştırın.";
+// Written to standard error when no display can be reached (there is no window to show it).
+inline const char* const NoDisplayText =
+    "Tarvenix: Ekrana bağlanılamadı; zil programı bir masaüstü oturumunda başlatılmalıdır.\n";
 // The text shown when the program folder is gone.
 QString FolderMissingText(const QString& folder);

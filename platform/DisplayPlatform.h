@@ -9,4 +9,9 @@ namespace DisplayPlatform {
 QByteArray Choose(const QByteArray& chosenPlatform, const QByteArray& sessionType, const QByteArray& waylandDisplay);
 // Sets QT_QPA_PLATFORM from the environment; call before the application object exists.
 void PreferX11UnderWayland();
+// Whether the window platform Qt will take (QT_QPA_PLATFORM, else X11) finds its display
+// server: an X11 display of this machine or a Wayland socket that answers. Without one Qt
+// would abort the program when it makes the application object. Platforms without a
+// display server (offscreen) and displays on other machines count as reachable.
+bool DisplayReachable();
 } // namespace DisplayPlatform
