@@ -1,88 +1,11 @@
 #include "platform/SystemVolume.h"
 
-#include <QElapsedTimer>
+#include "platform/PulseConnection.h"
 
 #include <pulse/pulseaudio.h>
 
 namespace {
-constexpr int WaitLimitMs = 1500;
 const char* const DefaultSink = "@DEFAULT_SINK@";
-
-// One short connection to the server on a private main loop, iterated until the work is
-// done or the time is up.
-class Connection {
-public:
-    Connection()
-    {
-        loop = pa_mainloop_new();
-        if (!loop)
-            return;
-        context = pa_context_new(pa_mainloop_get_api(loop), "Tarvenix");
-        if (!context)
-            return;
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return;
-        clock.start();
-        for (;;) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (state == PA_CONTEXT_READY) {
-                ready = true;
-                return;
-            }
-            if (!PA_CONTEXT_IS_GOOD(state) || !Iterate())
-                return;
-        }
-    }
-
-    ~Connection()
-    {
-        if (context) {
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-        }
-        if (loop)
-            pa_mainloop_free(loop);
-    }
-
-    bool Ready() const { return ready; }
-    pa_context* Context() const { return context; }
-
-    // Runs the operation to its end; false when it failed to start or ran out of time.
-    bool Finish(pa_operation* op)
-    {
-        if (!op)
-            return false;
-        bool done = true;
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
-            if (!Iterate()) {
-                pa_operation_cancel(op);
-                done = false;
-                break;
-            }
-        }
-        pa_operation_unref(op);
-        return done;
-    }
-
-private:
-    // One pass of the loop, waiting at most until the time limit.
-    bool Iterate()
-    {
-        const qint64 left = WaitLimitMs - clock.elapsed();
-        if (left <= 0)
-            return false;
-        if (pa_mainloop_prepare(loop, int(left) * 1000) < 0)
-            return false;
-        if (pa_mainloop_poll(loop) < 0)
-            return false;
-        return pa_mainloop_dispatch(loop) >= 0;
-    }
-
-    pa_mainloop* loop = nullptr;
-    pa_context* context = nullptr;
-    bool ready = false;
-    QElapsedTimer clock;
-};
 
 struct Outcome {
     bool success = false;
@@ -103,7 +26,7 @@ void OnSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
         static_cast<SinkChannels*>(userdata)->channels = info->channel_map.channels;
 }
 
-bool Mute(Connection& c, bool muted)
+bool Mute(PulseConnection& c, bool muted)
 {
     Outcome outcome;
     if (!c.Finish(pa_context_set_sink_mute_by_name(c.Context(), DefaultSink, muted ? 1 : 0, OnSuccess, &outcome)))
@@ -115,13 +38,13 @@ bool Mute(Connection& c, bool muted)
 namespace SystemVolume {
 bool SetMuted(bool muted)
 {
-    Connection c;
+    PulseConnection c;
     return c.Ready() && Mute(c, muted);
 }
 
 bool UnmuteAndSetVolume(unsigned volume)
 {
-    Connection c;
+    PulseConnection c;
     if (!c.Ready())
         return false;
     const bool unmuted = Mute(c, false);

@@ -6,7 +6,13 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
-bool HasSoundCard() { return SoundCards::OutputDeviceCount() > 0; }
+namespace {
+// At login the sound server may start a few seconds after the program: it is given a
+// minute to offer an output before the start-up takes the PC for one without a sound card.
+constexpr int SoundServerWaitMs = 60000;
+}
+
+bool HasSoundCard() { return SoundCards::WaitForOutputDevices(SoundServerWaitMs) > 0; }
 
 QString GetWindowsVersionName()
 {

@@ -2,7 +2,8 @@
 // The system output volume and the sound card.
 #include <QString>
 
-// True when the machine has at least one audio output device.
+// True when the machine has at least one audio output device; waits up to a minute for a
+// sound server that is not there yet.
 bool HasSoundCard();
 // A name of the running system, for display.
 QString GetWindowsVersionName();

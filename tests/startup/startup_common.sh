@@ -60,10 +60,11 @@ expect_unchanged() {
   [ "$1" = "$2" ] || { diff <(echo "$1") <(echo "$2") >&2; fail "$3"; }
 }
 
-# Runs the program to its end (it must end on its own within a few seconds); sets STATUS.
+# Runs the program to its end (it must end on its own; without a sound server its check
+# waits a minute for one); sets STATUS.
 run_to_end() {
   STATUS=0
-  timeout 20 "$PROG/Tarvenix" >"$WORK/out" 2>"$1" || STATUS=$?
+  timeout 90 "$PROG/Tarvenix" >"$WORK/out" 2>"$1" || STATUS=$?
   [ "$STATUS" != 124 ] || { cat "$1" >&2; fail "the program did not end"; }
 }
 
