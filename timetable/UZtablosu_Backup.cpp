@@ -82,16 +82,19 @@ void Tfrm_ztablo::BitBtn2Click()
         != Dialogs::AnswerYes)
         return;
 
-    const TicksHeld ticks;
-    TimetableTexts loaded;
-    try {
-        // The whole file is read before the grid is touched: an incomplete one changes nothing.
-        loaded = TimetableFromBackupLines(Zlist->Items(), GridTexts(ZamanTablosu));
-    } catch (const FileError&) {
+    bool refused = false;
+    {
+        const TicksHeld ticks;
+        try {
+            // The whole file is read before the grid is touched: an incomplete one changes nothing.
+            SetGridTexts(ZamanTablosu, TimetableFromBackupLines(Zlist->Items(), GridTexts(ZamanTablosu)));
+        } catch (const FileError&) {
+            refused = true;
+        }
+    }
+    // Told once the ticks run again: the bells go on while the box stands.
+    if (refused)
         Dialogs::MessageBox(QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. "
                                            "Zaman tablosu değiştirilmedi."),
                             QStringLiteral(" Dikkat..."), Dialogs::Ok, Dialogs::Warning);
-        return;
-    }
-    SetGridTexts(ZamanTablosu, loaded);
 }

@@ -2,17 +2,25 @@
 // question, the ticks around a load, and files too short to be read.
 #include "foundation/ProgramState.h"
 #include "foundation/TextFile.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
+#include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 #include "timetable/Timetable.h"
 #include "timetable/TimetableBackup.h"
 #include "timetable/UZtablosu.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 StringGrid* Grid()
@@ -175,6 +183,67 @@ private slots:
                  QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. Zaman tablosu değiştirilmedi."));
         QVERIFY(!frm_ana->Timer1->Enabled());
         QVERIFY(frm_ana->Timer2->Enabled());
+    }
+
+    // The refused file's box, the real one, stands across the exit bell's second: the bell
+    // tick and the status tick run on, and the bell rings while the box waits for its OK.
+    void refusedBoxLeavesTheBellsRinging()
+    {
+        const QString bell = Fixture::WriteFile(ProgramDir + QStringLiteral("Muzik/cikis.wav"), "RIFF");
+        frm_melodiler->txt_cikis_zili->setText(bell);
+        frm_melodiler->SE300->setValue(3);
+        frm_melodiler->MP1->Close();
+        Grid()->setCell(1, 1, QStringLiteral("08:00-08:40"));
+        Fixture::SetTodayRows({QStringLiteral("08:00-08:40")});
+        Fixture::SetNow(QStringLiteral("2026-12-28 08:40:00.200"));
+        frm_ana->Timer1->setEnabled(false);
+        frm_ana->Timer1->setInterval(1500);
+        frm_ana->Timer1->setEnabled(true);
+        int ticksAtTheBox = -1;
+        Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("bozuk.Ztb"), QByteArray(41, '\xA7') + "\r\n");
+
+        const auto script = Dialogs::SetScript(nullptr);
+        const QString refusedText =
+            QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. Zaman tablosu değiştirilmedi.");
+        bool rangUnderTheBox = false, boxSeen = false;
+        QElapsedTimer standing;
+        QTimer driver;
+        // The clock follows the real time while the boxes stand.
+        qint64 lastMs = 0;
+        QElapsedTimer real;
+        real.start();
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            Clock::Advance(real.elapsed() - lastMs);
+            lastMs = real.elapsed();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (box->standardButtons() & QMessageBox::Yes) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            if (!boxSeen) {
+                boxSeen = true;
+                ticksAtTheBox = frm_ana->TickCount();
+                standing.start();
+            }
+            QCOMPARE(box->text(), refusedText);
+            if (frm_melodiler->MP1->Playing() && frm_melodiler->MP1->FileName == bell)
+                rangUnderTheBox = true;
+            // The bell and two status ticks under the box before its OK.
+            if ((rangUnderTheBox && frm_ana->TickCount() >= ticksAtTheBox + 2) || standing.elapsed() > 8000)
+                box->button(QMessageBox::Ok)->click();
+        });
+        driver.start(20);
+        frm_ztablo->BitBtn2->click();
+        driver.stop();
+        Dialogs::SetScript(script);
+        QVERIFY(boxSeen);
+        QVERIFY2(rangUnderTheBox, "the exit bell did not ring while the box stood");
+        QVERIFY2(frm_ana->TickCount() >= ticksAtTheBox + 2, "the status tick stood while the box stood");
+        QCOMPARE(Grid()->Cell(1, 1), QStringLiteral("08:00-08:40"));
+        QVERIFY(frm_ana->Timer1->Enabled() && frm_ana->Timer2->Enabled());
+        frm_melodiler->MP1->Close();
     }
 
     void cancelledDialogs()
