@@ -105,10 +105,8 @@ void Tfrm_ana::CreateCommandMenus()
     QMenu* islemler = MainMenu1->addMenu(QStringLiteral("&İşlemler"));
     BilgiEkraniGoster1 = item(islemler, "Bilgi Ekranı Göster", nullptr);
     connect(BilgiEkraniGoster1, &QAction::triggered, this, [] {
-        if (frm_bilgi_ekrani) {
-            frm_bilgi_ekrani->setWindowModality(Qt::ApplicationModal);
-            frm_bilgi_ekrani->show();
-        }
+        if (frm_bilgi_ekrani)
+            frm_bilgi_ekrani->ShowModally();
     });
     GuncellemeKontrolEt1 = item(islemler, "Güncelleme Kontrol Et.", &Tfrm_ana::GuncellemeKontrolEt1Click);
     islemler->addSeparator();

@@ -1,6 +1,7 @@
 #include "scheduler/ubilgiEkrani.h"
 #include "platform/Clock.h"
 
+#include <QHideEvent>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -90,6 +91,22 @@ Tfrm_bilgi_ekrani::Tfrm_bilgi_ekrani() : QWidget(nullptr, Qt::Window | Qt::Windo
     // Runs for the whole program, whether the board shows or not.
     Timer1 = new Timer(this, 1000, true);
     Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+void Tfrm_bilgi_ekrani::ShowModally()
+{
+    // A window takes its modality when it is shown.
+    if (isVisible())
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void Tfrm_bilgi_ekrani::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && windowModality() != Qt::NonModal)
+        setWindowModality(Qt::NonModal);
 }
 
 void Tfrm_bilgi_ekrani::Timer1Timer()

@@ -28,6 +28,12 @@ public:
     Timer* Timer1;   // the date, every second
 
     void Timer1Timer();
+    // The main menu's show: modal until the board is closed, then an ordinary window again
+    // for the bell tick's shows.
+    void ShowModally();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };
 
 extern Tfrm_bilgi_ekrani* frm_bilgi_ekrani;

@@ -15,6 +15,7 @@
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
@@ -449,6 +450,37 @@ private slots:
         QVERIFY(b->windowState() & Qt::WindowMaximized);
         b->close();
         QVERIFY(!b->isVisible());
+    }
+
+    // "Bilgi Ekranı Göster" shows the board modally; once closed, the bell tick's next show
+    // of the board blocks no other window.
+    void boardModalOnlyForTheMenusShow()
+    {
+        Tfrm_bilgi_ekrani* b = frm_bilgi_ekrani;
+        frm_ana->BilgiEkraniGoster1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(QApplication::activeModalWidget(), b);
+        b->close();
+        QVERIFY(!b->isVisible());
+        QCOMPARE(b->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        Fixture::SetTodayRows({});
+        MelodyPreviewPlaying = false;
+        frm_ayarlar->chk_bilgi_ekrani->setChecked(true);
+        frm_ana->omur->Tag = 60;
+        frm_ana->Timer1Timer();
+        frm_ana->omur->Tag = 0;
+        frm_ayarlar->chk_bilgi_ekrani->setChecked(false);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(b->windowModality(), Qt::NonModal);
+        // The menu again, while the tick's board stands: modal until it is closed.
+        frm_ana->BilgiEkraniGoster1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(QApplication::activeModalWidget(), b);
+        b->close();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void aboutWindowCaptionAndVersion()
