@@ -21,7 +21,7 @@ extern int CurrentLessonNo;
 
 // Bell player and bell tick.
 extern int BellDurationMs;          // play time of the bell now ringing (40000 at start)
-extern bool BellRinging;            // the last sound zilical started is a bell
+extern bool BellRinging;            // the bell player holds a bell zilical started (replayed)
 extern QString LastBellAction;      // code that ended the bell tick's last row scan
 extern bool MelodyPreviewPlaying;   // a preview or manual anthem plays on MP1
 

@@ -142,6 +142,9 @@ void cal(const QString& fileName)
         path = DecodeMelodyFile(path);
 
     AmplifierPowerOn();
+    // What plays now is no bell: the status tick does not replay it, whatever bell's play
+    // time the bell tick still counts (the moment of silence's, before its anthem).
+    BellRinging = false;
     mp->FileName = path;
     SetMasterVolume(frm_melodiler->T100->Position(), QStringLiteral("cal metodu"));
     mp->Shareable = GetShortExtension(path).compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;

@@ -265,6 +265,7 @@ void Tfrm_melodiler::LoadSelectedMelody()
         return;
     sb_dinle->setEnabled(true);
     MP1->Close();
+    BellRinging = false;   // a library melody on the bell player is no bell to replay
 
     QString path = TrimText(nodePath);
     const bool scrambled = TurkishCase(GetShortExtension(path), QStringLiteral("B")) == QLatin1String("MLD");
