@@ -1,5 +1,6 @@
 #include "foundation/Procedureler.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -243,4 +244,38 @@ int TodayWeekdayNo()
     QString name;
     WeekdayOfDateText(dayNo, DateText(Clock::Today()), name);
     return dayNo;
+}
+
+QString StorableLineText(const QString& text)
+{
+    return WithoutControlCharacters(text);
+}
+
+QString StorableCellText(const QString& text)
+{
+    QString s = StorableLineText(text);
+    s.remove(RowCellEnd);
+    return s;
+}
+
+bool IsStorableLineText(const QString& text)
+{
+    return StorableLineText(text).size() == text.size();
+}
+
+bool IsStorableCellText(const QString& text)
+{
+    return StorableCellText(text).size() == text.size();
+}
+
+QString UnstorableNameText(const QString& path)
+{
+    return StorableLineText(path)
+           + QStringLiteral("\r\rBu dosya adı kaydedilemez: bir dosya adında satır sonu gibi görünmeyen "
+                            "karakterler ve § bulunamaz.");
+}
+
+QString UnstorableNameCaption()
+{
+    return QStringLiteral("Uyarı");
 }

@@ -42,3 +42,16 @@ int TodayWeekdayNo();
 // A whole number of a text as the toolkit reads it (blanks around allowed); raises
 // ConvertError when it is not one.
 int StrToInt(const QString& text);
+
+// The separator after each cell of a row in the settings file and the timetable backups.
+inline constexpr QChar RowCellEnd = QChar(0x00A7);   // "§"
+// What one line of a text file can hold: the text without control characters (a line
+// break would split the line).
+QString StorableLineText(const QString& text);
+// What one cell of a row can hold: one line without "§" (it would split the cell).
+QString StorableCellText(const QString& text);
+bool IsStorableLineText(const QString& text);
+bool IsStorableCellText(const QString& text);
+// The warning for a chosen file whose name its line or its cell cannot hold, and its caption.
+QString UnstorableNameText(const QString& path);
+QString UnstorableNameCaption();

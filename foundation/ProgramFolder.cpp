@@ -28,10 +28,13 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name)
 {
     QDir dir(folder);
     const QString exact = dir.filePath(name);
-    if (QFileInfo::exists(exact))
-        return exact;
+    if (name.contains(QLatin1Char('/')))
+        return exact;   // a path below the folder: only as written
+    // Where several names differ only in case ("liste.jov", "Liste.Jov"), every spelling
+    // finds the same one, the first in name order, so that what is read is what is written.
     const QString wanted = name.toLower();
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries)
         if (entry.toLower() == wanted)
             return dir.filePath(entry);

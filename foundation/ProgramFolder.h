@@ -19,7 +19,8 @@ void FinalizeProgramGlobals();
 void SetProgramFile(const QString& path);
 
 // A file of a folder found without regard to the case of its name: the path of the
-// existing file, or folder + name when there is none.
+// existing file (of several, the first in name order, whichever spelling is asked), or
+// folder + name when there is none. A name holding "/" is taken as written.
 QString FindFileIgnoringCase(const QString& folder, const QString& name);
 // ProgramDir + name, the name's case ignored as on Windows.
 QString ProgramFile(const QString& name);

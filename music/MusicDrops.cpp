@@ -11,13 +11,19 @@ DropRoad DroppedPathRoad(const QString& path, QString* folder)
     const QFileInfo info(path);
     const bool isFile = info.isFile();
     if (path.size() >= 4 && path[path.size() - 4] == QLatin1Char('.')) {
-        const QString ext = isFile ? TurkishCase(GetShortExtension(path.trimmed()), QStringLiteral("K")) : QString();
+        if (!isFile)
+            return DropRoad::Skipped;
+        const QString ext = TurkishCase(GetShortExtension(path.trimmed()), QStringLiteral("K"));
         if (ext == QLatin1String("jov"))
             return DropRoad::MusicList;
         if (ext == QLatin1String("m3u"))
             return DropRoad::Playlist;
+        if (ext == QLatin1String("pls"))
+            return DropRoad::Skipped;
         return DropRoad::MusicFile;
     }
+    if (!isFile && !info.isDir())
+        return DropRoad::Skipped;
     if (folder) {
         if (isFile) {
             const int cut = path.lastIndexOf(QLatin1Char('/'));

@@ -13,11 +13,13 @@ inline constexpr char FolderListErrorText[] = "klasör bul hata:";
 // Folders deeper than this below the dropped one are not scanned.
 inline constexpr int MaxScanDepth = 32;
 
-enum class DropRoad { MusicList, Playlist, MusicFile, FolderTree };
+enum class DropRoad { MusicList, Playlist, MusicFile, FolderTree, Skipped };
 // The road of a dropped path: a path whose fourth character from the end is "." is a file
-// (by its extension when it exists: "jov" a music list, "m3u" a play list, else a music
-// file); any other path is a folder scanned whole (the folder of the path when it names a
-// file). folder receives the folder to scan.
+// (by its extension: "jov" a music list, "m3u" a play list, "pls" a play list that is not
+// read, else a music file); any other path is a folder scanned whole (the folder of the path
+// when it names a file). Only a regular file or a folder takes a road: anything else (a FIFO,
+// a device, a folder whose name ends like a file's, a missing path) and an unread play list
+// are skipped, never added as a track. folder receives the folder to scan.
 DropRoad DroppedPathRoad(const QString& path, QString* folder = nullptr);
 
 // Masks of a masks text: groups of six characters (a five-character mask and one separator),

@@ -1,4 +1,5 @@
 #include "music/MusicList.h"
+#include "foundation/ListFile.h"
 #include "foundation/Procedureler.h"
 #include "platform/Errors.h"
 
@@ -53,10 +54,15 @@ bool MusicFileExists(const QString& path)
 QStringList ReadMusicListFile(const QString& fileName, TextEncoding* encoding)
 {
     // Only a regular file of a text file's size is read (never a FIFO or a device).
-    const TextFileContent content = ReadTextFile(fileName);
+    const TextFileContent content = ReadListFile(fileName);
     if (encoding)
         *encoding = content.encoding;
     return content.lines;
+}
+
+QStringList ReadPlaylistFile(const QString& fileName)
+{
+    return ReadListFile(fileName, MaxListFileLines, ListBytes::Utf8OrAnsi).lines;
 }
 
 void WriteMusicListFile(const QString& fileName, const QStringList& paths, TextEncoding encoding)

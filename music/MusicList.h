@@ -28,8 +28,11 @@ bool MusicFileExists(const QString& path);
 
 // A music list file: one path a line. Read with the encoding of its byte-order mark, else
 // Windows-1254 (its encoding is returned through encoding). Only a regular file of at most
-// MaxTextFileBytes is read; anything else throws FileError.
+// MaxTextFileBytes and MaxListFileLines is read, and only text; anything else throws FileError.
 QStringList ReadMusicListFile(const QString& fileName, TextEncoding* encoding = nullptr);
+// A play list's lines, read as a music list file is, except that bytes without a mark that
+// are valid UTF-8 (and not plain ASCII) read as UTF-8, as players on Linux write them.
+QStringList ReadPlaylistFile(const QString& fileName);
 // Writes the paths, every line ended by CR LF, replacing the file whole; throws FileError.
 void WriteMusicListFile(const QString& fileName, const QStringList& paths, TextEncoding encoding);
 

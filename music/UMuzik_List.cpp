@@ -6,6 +6,7 @@
 #include "foundation/TextFile.h"
 #include "music/tasi.h"
 #include "platform/Beep.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "scheduler/AnaPencere.h"
 #include "timetable/LessonTiming.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 #include <QDir>
 #include <QFile>
@@ -306,11 +308,23 @@ void Tfrm_muzik_list::ReplaceMusicList(const QStringList& paths)
         AppendEntry(path, PlainRowText(++k, MusicFileName(path)));
 }
 
-void Tfrm_muzik_list::AppendEntry(const QString& path, const QString& row)
+bool Tfrm_muzik_list::AppendEntry(const QString& path, const QString& row)
 {
+    if (!IsStorableLineText(path)) {
+        // One box for a whole drop, scan or load, shown once the command has ended.
+        if (!UnstorableWarningDue) {
+            UnstorableWarningDue = true;
+            QTimer::singleShot(0, this, [this, path] {
+                UnstorableWarningDue = false;
+                Dialogs::MessageBox(UnstorableNameText(path), UnstorableNameCaption(), Dialogs::Ok, Dialogs::Warning);
+            });
+        }
+        return false;
+    }
     ListBox2->Add(path);
     ListBox1->Add(row);
     TrackStates.push_back(ParDur());
+    return true;
 }
 
 void Tfrm_muzik_list::RemoveMusicEntry(int i)
@@ -396,6 +410,11 @@ void Tfrm_muzik_list::Adndeitir1Click()
     if (HasForbiddenCharacter(name, ForbiddenNameChars)) {
         Beep::MessageBeep(0);
         Dialogs::MessageBox(ForbiddenNameText(), QStringLiteral("Uyarı"), Dialogs::Ok, Dialogs::Warning);
+        return;
+    }
+    if (!IsStorableLineText(name)) {
+        Beep::MessageBeep(0);
+        Dialogs::MessageBox(UnstorableNameText(name), UnstorableNameCaption(), Dialogs::Ok, Dialogs::Warning);
         return;
     }
     if (i == CurrentMusicIndex && MusicPlaying) {

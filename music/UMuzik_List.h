@@ -80,7 +80,9 @@ public:
     // entry unplayed.
     void ReplaceMusicList(const QStringList& paths);
     void RemoveMusicEntry(int i);
-    void AppendEntry(const QString& path, const QString& row);
+    // Every entry comes in here. A path that no line of a file can hold (a line break or
+    // another control character in it) is left out, and one warning names it.
+    bool AppendEntry(const QString& path, const QString& row);
     void AddMusicFile(const QString& path);
     void AppendMusicListFile(const QString& fileName);
     // Every row anew in the full form of MusicRowText.
@@ -162,6 +164,8 @@ private:
     std::thread ScanThread;
     void HandlePendingDrops();
     void JoinScan();
+    // A warning for a path left out by AppendEntry is on its way.
+    bool UnstorableWarningDue = false;
 };
 
 extern Tfrm_muzik_list* frm_muzik_list;

@@ -34,6 +34,8 @@ void Tfrm_muzik_list::HandlePendingDrops()
             case DropRoad::FolderTree:
                 AddMusicFromFolderTree(folder, QString::fromLatin1(DroppedMusicMasks));
                 break;
+            case DropRoad::Skipped:
+                break;
             }
         }
     } catch (...) {
@@ -84,7 +86,7 @@ void Tfrm_muzik_list::ImportPlaylist(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
         return;
-    const QList<PlaylistEntry> entries = PlaylistEntries(fileName, ReadMusicListFile(fileName));
+    const QList<PlaylistEntry> entries = PlaylistEntries(fileName, ReadPlaylistFile(fileName));
     for (const PlaylistEntry& entry : entries)
         AppendEntry(entry.path, PlaylistRowText(ListBox2->Count() + 1, entry));
 }

@@ -68,6 +68,75 @@ void RadioButton::nextCheckState()
         setChecked(true);
 }
 
+QString WithoutControlCharacters(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control)
+            clean += c;
+    return clean;
+}
+
+namespace {
+// Takes the control characters and the forbidden ones out of a text, the caret kept on the
+// same character.
+void KeepOneLine(QString& input, int& pos, const QString& forbidden)
+{
+    QString clean;
+    clean.reserve(input.size());
+    int caret = pos;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c.category() == QChar::Other_Control || forbidden.contains(c)) {
+            if (i < pos)
+                --caret;
+            continue;
+        }
+        clean += c;
+    }
+    if (clean.size() != input.size()) {
+        input = clean;
+        pos = qMax(0, caret);
+    }
+}
+} // namespace
+
+// A validator that changes the text it is given: the line edit then takes the changed text,
+// for a key, a paste, a drop or a setText alike.
+class Edit::OneLineRule : public QValidator {
+public:
+    using QValidator::QValidator;
+    QString forbidden;
+    State validate(QString& input, int& pos) const override
+    {
+        KeepOneLine(input, pos, forbidden);
+        return Acceptable;
+    }
+};
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent), rule(new OneLineRule(this))
+{
+    setValidator(rule);
+}
+
+Edit::Edit(const QString& text, QWidget* parent) : Edit(parent)
+{
+    setText(text);
+}
+
+void Edit::setForbiddenCharacters(const QString& characters)
+{
+    rule->forbidden = characters;
+    setText(text());
+}
+
+QValidator::State SpinEdit::validate(QString& input, int& pos) const
+{
+    KeepOneLine(input, pos, QString());
+    return QValidator::Acceptable;
+}
+
 SpinEdit::SpinEdit(QWidget* parent, int minValue, int maxValue, int increment)
     : QAbstractSpinBox(parent), MinValue(minValue), MaxValue(maxValue), Increment(increment)
 {

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QValidator>
 #include <optional>
 
 // A label; its text is its caption.
@@ -83,12 +84,23 @@ protected:
     void nextCheckState() override;
 };
 
-// One-line edit; Changed comes with every change of the text (also by code).
+// The text without control characters (line breaks among them).
+QString WithoutControlCharacters(const QString& text);
+
+// One-line edit; Changed comes with every change of the text (also by code). Whatever comes
+// in (typed, pasted, dropped, set by code) holds no control character, so that it stays one
+// line; the characters given to setForbiddenCharacters are left out as well.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit Edit(QWidget* parent = nullptr);
+    explicit Edit(const QString& text, QWidget* parent = nullptr);
+    void setForbiddenCharacters(const QString& characters);
     int Tag = 0;
+
+private:
+    class OneLineRule;
+    OneLineRule* rule;
 };
 
 // Spin edit: an edit whose text may hold anything; Value reads it as a whole number (the
@@ -111,6 +123,8 @@ public:
     void setArrowsOnly(bool on);
 
     void stepBy(int steps) override;
+    // No control character comes into the text, whichever way it comes.
+    QValidator::State validate(QString& input, int& pos) const override;
 signals:
     void Changed();
 protected:

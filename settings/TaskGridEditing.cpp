@@ -59,13 +59,6 @@ QString StoredNumber(int value)
     return value == 0 ? QString() : QString::number(value);
 }
 
-QString WithoutSeparator(const QString& text)
-{
-    QString s = text;
-    s.remove(QChar(0x00A7));
-    return s;
-}
-
 bool IsValidEditorTime(const QString& text)
 {
     const QString t = TrimText(text);

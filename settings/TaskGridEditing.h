@@ -26,8 +26,6 @@ TimeKeyResult TimeEditorKey(const QString& text, int caret, QChar key);
 QString StoredTime(const QString& editorText);
 // The text a duration or level editor stores: 0 means an empty cell.
 QString StoredNumber(int value);
-// A description without the settings file's field separator.
-QString WithoutSeparator(const QString& text);
 
 // The time editor's check on leaving: hours are characters 1-2 and minutes 4-5 of the
 // trimmed text (0 where the text is too short). Raises ConvertError when they are no numbers.

@@ -133,6 +133,8 @@ public:
     void seviyeKeyPress(QChar key);
     void seviyeKeyUp(int key);
     void seviyeExit();
+    // A paste into the time or number editor: its characters typed one by one.
+    void CellEditorPaste(QWidget* editor, const QString& text);
     void ackKeyUp(int key);
     void ackExit();
     void PopupMenu2Popup();

@@ -10,6 +10,8 @@
 #include "settings/UGenelAyarlar.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -87,16 +89,13 @@ void Tfrm_ayarlar::CreateTaskGridEditors()
     gun_list->setCurrentIndex(-1);
 
     seviye = new SpinEdit(this, 0, DurationMax, 5);
+    seviye->setContextMenuPolicy(Qt::NoContextMenu);   // its paste goes through the keys' rules
+    seviye->findChild<QLineEdit*>()->setContextMenuPolicy(Qt::NoContextMenu);
+    seviye->findChild<QLineEdit*>()->setAcceptDrops(false);
+    seviye->setAcceptDrops(false);
     ack = new Edit(this);
-    // The settings file separates a row's fields with "§": it is dropped as typed or pasted.
-    connect(ack, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString clean = TaskGrid::WithoutSeparator(text);
-        if (clean != text) {
-            const int caret = ack->cursorPosition() - int(text.size() - clean.size());
-            ack->setText(clean);
-            ack->setCursorPosition(qMax(0, caret));
-        }
-    });
+    // The settings file ends each of a row's cells with "§": it is left out as typed or pasted.
+    ack->setForbiddenCharacters(QString(RowCellEnd));
 
     for (QWidget* editor : {static_cast<QWidget*>(saat1), static_cast<QWidget*>(gun_list),
                             static_cast<QWidget*>(seviye), static_cast<QWidget*>(ack)}) {
@@ -244,6 +243,29 @@ void Tfrm_ayarlar::ShowTaskGridTitles()
 bool Tfrm_ayarlar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A paste into the time or number editor (Ctrl+V, Shift+Insert, the middle button's
+    // selection, an input method) is typed, one character after another, under the keys' rules.
+    QWidget* const pasteTarget = watched == saat1 ? static_cast<QWidget*>(saat1)
+                                 : Within(qobject_cast<QWidget*>(watched), seviye) ? static_cast<QWidget*>(seviye)
+                                                                                  : nullptr;
+    if (pasteTarget) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            CellEditorPaste(pasteTarget, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            return true;
+        }
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            if (type == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection())
+                CellEditorPaste(pasteTarget, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        if (type == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            CellEditorPaste(pasteTarget, input->commitString());
+            input->accept();
+            return true;
+        }
+    }
     if (watched == ZGorevler->viewport()) {
         if (type == QEvent::MouseButtonPress)
             ZGorevlerMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -417,7 +439,18 @@ void Tfrm_ayarlar::OpenCellEditor()
 
 void Tfrm_ayarlar::StoreIntoCurrentCell(const QString& text)
 {
-    ZGorevler->setCell(ZGorevler->currentColumn(), ZGorevler->currentRow(), text);
+    // A cell is one field of its row's line in the settings file.
+    ZGorevler->setCell(ZGorevler->currentColumn(), ZGorevler->currentRow(), StorableCellText(text));
+}
+
+void Tfrm_ayarlar::CellEditorPaste(QWidget* editor, const QString& text)
+{
+    for (const QChar c : text) {
+        if (editor == saat1)
+            saat1KeyPress(c);
+        else if (editor == seviye)
+            seviyeKeyPress(c);
+    }
 }
 
 // ---- The time editor ----------------------------------------------------------------------
@@ -546,8 +579,13 @@ void Tfrm_ayarlar::ChooseMelody(bool fromMenu)
         ? QStringLiteral("*.mid;*.mp3;*.wma;*.mld;*.wav;*.rmi;*.mpg")
         : QStringLiteral("Yaygın Müzik Dosyaları|*.mp3;*.mp4;*.mid;*.MLD;*.wma;*.wav|Tüm Dosyalar|*.*");
     const QString path = Dialogs::OpenFileName(QStringLiteral("Melodi Seç"), ProgramFile(QStringLiteral("muzik")), filter);
-    if (!TrimText(path).isEmpty())
-        ZGorevler->setCell(MelodyCol, Melodise1->Tag, path);
+    if (TrimText(path).isEmpty())
+        return;
+    if (!IsStorableCellText(path)) {
+        Dialogs::MessageBox(UnstorableNameText(path), UnstorableNameCaption(), Dialogs::Ok, Dialogs::Warning);
+        return;
+    }
+    ZGorevler->setCell(MelodyCol, Melodise1->Tag, path);
 }
 
 void Tfrm_ayarlar::Seilisatrsil1Click()

@@ -554,6 +554,12 @@ void Tfrm_melodiler::SelectMelody(const QString& questionPrefix, Edit* pathBox)
         ShowSelectMelodyWarning();
         return;
     }
+    // The path is one line of the settings file.
+    if (!IsStorableLineText(MelodiListesi->FileName())) {
+        Dialogs::MessageBox(UnstorableNameText(MelodiListesi->FileName()), UnstorableNameCaption(), Dialogs::Ok,
+                            Dialogs::Warning);
+        return;
+    }
     if (Dialogs::MessageBox(questionPrefix + file + QStringLiteral(" ] olarak değiştirmek istiyormusunuz?"),
                             QStringLiteral(" Uyarı..."), Dialogs::YesNo, Dialogs::Warning)
         == Dialogs::AnswerYes)

@@ -1,5 +1,6 @@
 #include "timetable/TimetableBackup.h"
 #include "foundation/Procedureler.h"
+#include "timetable/Timetable.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -7,6 +8,17 @@ constexpr int Days = 7;
 constexpr int Cells = 41;
 constexpr int OldRows = 8;
 constexpr int OldColumns = 25;
+constexpr int MaxOldHeaderLength = 40;
+
+// A cell of the older layout: a lesson cell is blank or a lesson's times; a header cell
+// (row 0, column 0) a short line of text.
+bool LooksLikeOldCell(int col, int row, const QString& text)
+{
+    if (col == 0 || row == 0)
+        return text.size() <= MaxOldHeaderLength && IsStorableCellText(text);
+    const QString t = TrimText(text);
+    return t.isEmpty() || IsValidLessonTimeRange(t);
+}
 
 FileError Damaged(const QString& why)
 {
@@ -43,6 +55,11 @@ TimetableTexts TimetableFromBackupLines(const QStringList& lines, const Timetabl
     }
     if (lines.size() < OldRows * OldColumns)
         throw Damaged(QStringLiteral("%1 of 200 lines").arg(lines.size()));
+    // Any text file of 200 lines would fit that layout: only one whose cells are a
+    // timetable's is taken.
+    for (int k = 0; k < OldRows * OldColumns; ++k)
+        if (!LooksLikeOldCell(k % OldColumns, k / OldColumns, lines.at(k)))
+            throw Damaged(QStringLiteral("line %1 is no cell of a timetable").arg(k + 1));
     for (int k = 0; k < OldRows * OldColumns; ++k)
         result[k / OldColumns][k % OldColumns] = lines.at(k);
     return result;

@@ -17,6 +17,7 @@ QStringList TimetableBackupLines(const TimetableTexts& grid);
 
 // The grid after loading a backup's lines: the current layout when the first line holds
 // "§", else the older one. Cells the file does not cover keep their texts. A file too short
-// for its layout (fewer than 7 lines, a line of fewer than 41 cells, fewer than 200 lines)
-// raises FileError and nothing is taken from it.
+// for its layout (fewer than 7 lines, a line of fewer than 41 cells, fewer than 200 lines),
+// or in the older layout a lesson cell that is neither blank nor a lesson's times or a header
+// cell that is no short line of text, raises FileError and nothing is taken from it.
 TimetableTexts TimetableFromBackupLines(const QStringList& lines, const TimetableTexts& grid);

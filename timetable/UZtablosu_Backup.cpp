@@ -1,4 +1,5 @@
 // The timetable window's backup file commands "Dosyaya Kaydet" and "Dosyadan Yükle".
+#include "foundation/ListFile.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
@@ -73,7 +74,15 @@ void Tfrm_ztablo::BitBtn2Click()
                                                QStringLiteral("Ztb"));
     if (path.isEmpty())
         return;
-    Zlist->setItems(ReadTextFile(path).lines);
+    const QString damaged = QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. "
+                                           "Zaman tablosu değiştirilmedi.");
+    try {
+        Zlist->setItems(ReadListFile(path).lines);
+    } catch (const ListFileRefused&) {
+        // Data or an endless list, no timetable: nothing is asked and nothing changes.
+        Dialogs::MessageBox(damaged, QStringLiteral(" Dikkat..."), Dialogs::Ok, Dialogs::Warning);
+        return;
+    }
 
     if (Dialogs::MessageBox(QStringLiteral("Bu zaman tablosunu yüklemek istediğinizden emin misiniz. Yükleme işlemini "
                                            "yapmadan önce aktif Zaman Tablosunu saklamanız önerilir. Zaman Tablosunu "
@@ -94,7 +103,5 @@ void Tfrm_ztablo::BitBtn2Click()
     }
     // Told once the ticks run again: the bells go on while the box stands.
     if (refused)
-        Dialogs::MessageBox(QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. "
-                                           "Zaman tablosu değiştirilmedi."),
-                            QStringLiteral(" Dikkat..."), Dialogs::Ok, Dialogs::Warning);
+        Dialogs::MessageBox(damaged, QStringLiteral(" Dikkat..."), Dialogs::Ok, Dialogs::Warning);
 }

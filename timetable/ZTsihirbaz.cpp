@@ -1,4 +1,5 @@
 #include "timetable/ZTsihirbaz.h"
+#include "foundation/ListFile.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/Procedureler.h"
@@ -230,7 +231,7 @@ void Tfrm_zt_sihirbaz::FormShow()
 {
     const QString path = HistoryFileName();
     if (QFileInfo::exists(path))
-        SetFormulaItems(ReadTextFile(path).lines);
+        SetFormulaItems(ReadListFile(path).lines);
 }
 
 bool Tfrm_zt_sihirbaz::txt_ZFormulKeyPress(QChar key)

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -47,22 +50,34 @@ private slots:
         QTest::newRow("sound file") << "a.mp3" << int(DropRoad::MusicFile) << "";
         QTest::newRow("list in capitals") << "LIST.JOV" << int(DropRoad::MusicList) << "";
         QTest::newRow("play list") << "b.M3U" << int(DropRoad::Playlist) << "";
-        QTest::newRow("missing play list is a file") << "-yok.m3u" << int(DropRoad::MusicFile) << "";
-        QTest::newRow("folder named like a file") << "x.abc/" << int(DropRoad::MusicFile) << "";
         QTest::newRow("four-letter extension: its folder") << "c.flac" << int(DropRoad::FolderTree) << "/";
         QTest::newRow("folder") << "Muzik/" << int(DropRoad::FolderTree) << "/Muzik";
-        QTest::newRow("missing folder") << "-Yok" << int(DropRoad::FolderTree) << "/Yok";
+        // Only regular files and folders: nothing else becomes a track.
+        QTest::newRow("missing play list") << "-yok.m3u" << int(DropRoad::Skipped) << "";
+        QTest::newRow("folder named like a file") << "x.abc/" << int(DropRoad::Skipped) << "";
+        QTest::newRow("missing folder") << "-Yok" << int(DropRoad::Skipped) << "";
+        QTest::newRow("pls play list") << "liste.PLS" << int(DropRoad::Skipped) << "";
+        QTest::newRow("FIFO named like a sound") << "|boru.mp3" << int(DropRoad::Skipped) << "";
+        QTest::newRow("FIFO") << "|boru" << int(DropRoad::Skipped) << "";
+        QTest::newRow("device named like a sound") << "!aygit.wav" << int(DropRoad::Skipped) << "";
     }
     void roads()
     {
         QFETCH(QString, name);
         QFETCH(int, road);
         QFETCH(QString, folder);
-        QString path = root + (name.startsWith('-') ? name.mid(1) : name);
+        // "|" a FIFO, "!" a device node of the test's own (zero's numbers).
+        const bool special = name.startsWith('-') || name.startsWith('|') || name.startsWith('!');
+        QString path = root + (special ? name.mid(1) : name);
         if (name.endsWith('/')) {
             path.chop(1);
             QDir().mkpath(path);
-        } else if (!name.startsWith('-')) {
+        } else if (name.startsWith('|')) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (name.startsWith('!')) {
+            if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+                QSKIP("no device node can be made here (not root)");
+        } else if (!special) {
             Touch(path);
         }
         QString scanned;

@@ -90,7 +90,7 @@ private slots:
     }
 
     // Each item in the drop's order: a sound file, a list in capitals, a play list, a
-    // folder named like a file, and a folder tree whose files join in breadth-first order
+    // folder named like a file (no track: left out), and a folder tree whose files join in breadth-first order
     // (hidden folder and link loop left out) before the item dropped after it.
     void dropRoads()
     {
@@ -106,11 +106,11 @@ private slots:
         Touch("son.MID");
         Drop({dir + "Muzik/tek.mp3", dir + "LISTE.JOV", dir + "pl/yayin.m3u", dir + "Klasor.abc", dir + "Agac",
               dir + "son.MID"});
-        QCOMPARE(Paths(), (QStringList{"@Muzik/tek.mp3", "/m/bir.mp3", "C:\\m\\iki.wav", "@pl/uc.mp3", "@Klasor.abc",
+        QCOMPARE(Paths(), (QStringList{"@Muzik/tek.mp3", "/m/bir.mp3", "C:\\m\\iki.wav", "@pl/uc.mp3",
                                        "@Agac/kok.wav", "@Agac/Alt/alt.mp3", "@son.MID"}));
         QCOMPARE(Rows(), (QStringList{"1. /: Tek.mp3", "2. /: Bir.mp3", "3. C: İki.wav", "4. /: Uc.mp3",
-                                      "5. /: Klasor.abc", "6. /: Kok.wav", "7. /: Alt.mp3", "8. /: Son.mıd"}));
-        QCOMPARE(int(TrackStates.size()), 8);
+                                      "5. /: Kok.wav", "6. /: Alt.mp3", "7. /: Son.mıd"}));
+        QCOMPARE(int(TrackStates.size()), 7);
         QVERIFY(errors.isEmpty());
         QCOMPARE(m->ListBox1->cursor().shape(), Qt::ArrowCursor);
     }

@@ -1,5 +1,6 @@
 // The general settings window: the task grid's editors and menu, save and close, the help
 // window and the application exception handler, on the real windows offscreen.
+#include "foundation/Procedureler.h"
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/UHata_Test.h"
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(TaskGrid::StoredTime(QStringLiteral("08:30")), QStringLiteral("08:30"));
         QCOMPARE(TaskGrid::StoredNumber(0), QString());
         QCOMPARE(TaskGrid::StoredNumber(45), QStringLiteral("45"));
-        QCOMPARE(TaskGrid::WithoutSeparator(QStringLiteral("a") + S + QStringLiteral("b")), QStringLiteral("ab"));
+        QCOMPARE(StorableCellText(QStringLiteral("a") + S + QStringLiteral("b\r\nc\x01")), QStringLiteral("abc"));
     }
 
     void rowChecks()

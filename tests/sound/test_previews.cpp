@@ -38,7 +38,7 @@ class TestPreviews : public QObject {
 
     QString Sound(const char* name)
     {
-        return Fixture::WriteFile(dir.path() + QLatin1Char('/') + QString::fromLatin1(name), QByteArray(64, 'x'));
+        return Fixture::WriteFile(dir.path() + QLatin1Char('/') + QString::fromUtf8(name), QByteArray(64, 'x'));
     }
 
 private slots:

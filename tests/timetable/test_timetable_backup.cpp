@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
@@ -28,6 +29,21 @@ StringGrid* Grid()
     return frm_ztablo->ZamanTablosu;
 }
 
+
+// The 200 lines of an older backup: header texts in row 0 and column 0, lesson times (and
+// blanks on Sunday) elsewhere.
+QStringList OldLayoutCells()
+{
+    QStringList lines;
+    for (int k = 0; k < 200; ++k) {
+        const int r = k / 25, c = k % 25;
+        if (r == 0 || c == 0)
+            lines << (r == 0 ? QStringLiteral("  %1.Ders").arg(c) : QStringLiteral("Gün %1").arg(r));
+        else
+            lines << (r == 7 ? QString() : QStringLiteral("%1:%2-%1:50").arg(c % 24, 2, 10, QLatin1Char('0')).arg(r, 2, 10, QLatin1Char('0')));
+    }
+    return lines;
+}
 
 void FillGrid(const QString& text)
 {
@@ -116,15 +132,13 @@ private slots:
 
     void olderLayout()
     {
-        QStringList lines;
-        for (int k = 0; k < 200; ++k)
-            lines << QStringLiteral("r%1c%2").arg(k / 25).arg(k % 25);
-        Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("eski.Ztb"), EncodeTextFile(lines, TextEncoding::Ansi));
+        Fixture::Answers().file =
+            Fixture::WriteFile(folder + QStringLiteral("eski.Ztb"), EncodeTextFile(OldLayoutCells(), TextEncoding::Ansi));
         FillGrid(QStringLiteral("kalan"));
         frm_ztablo->BitBtn2->click();
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 42; ++c) {
-                const QString expected = c < 25 ? QStringLiteral("r%1c%2").arg(r).arg(c)
+                const QString expected = c < 25 ? OldLayoutCells().at(r * 25 + c)
                                                 : r == 0 ? TimetableHeaderText(c, 0) : QStringLiteral("kalan");
                 QVERIFY2(Grid()->Cell(c, r) == expected, qPrintable(QStringLiteral("%1,%2").arg(c).arg(r)));
             }
@@ -160,25 +174,48 @@ private slots:
         QVERIFY(!frm_ana->TB6->Down());
     }
 
+    // "asked": the file reads as lines, so the question comes before the refusal; data and
+    // endless lists are refused as they are read, before it.
     void incompleteFileRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("asked");
         const QByteArray day = QByteArray(41, '\xA7') + "\r\n";
-        QTest::newRow("six day lines") << day.repeated(6);
-        QTest::newRow("a line of 40 cells") << day.repeated(3) + QByteArray(40, '\xA7') + "\r\n" + day.repeated(3);
-        QTest::newRow("older layout of 150 lines") << QByteArray("x\r\n").repeated(150);
-        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("six day lines") << day.repeated(6) << true;
+        QTest::newRow("a line of 40 cells") << day.repeated(3) + QByteArray(40, '\xA7') + "\r\n" + day.repeated(3) << true;
+        QTest::newRow("older layout of 150 lines") << QByteArray("x\r\n").repeated(150) << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("200 lines of x") << QByteArray("x\r\n").repeated(200) << true;
+        QStringList oneBad = OldLayoutCells();
+        oneBad[3 * 25 + 4] = QStringLiteral("Matematik");
+        QTest::newRow("older layout with a word for a lesson")
+            << EncodeTextFile(oneBad, TextEncoding::Ansi) << true;
+        QStringList longHeader = OldLayoutCells();
+        longHeader[0] = QString(300, QLatin1Char('x'));
+        QTest::newRow("older layout with a page for a header")
+            << EncodeTextFile(longHeader, TextEncoding::Ansi) << true;
+        QByteArray noise(64 * 1024, '\0');
+        QRandomGenerator random(26);
+        for (char& b : noise)
+            b = char(random.bounded(256));
+        noise.replace('\xA7', 'a');   // no separator: it would read as the older layout
+        QTest::newRow("random bytes") << noise << false;
+        QTest::newRow("millions of lines") << QByteArray("a\n").repeated(4 * 1024 * 1024 - 1) << false;
     }
     void incompleteFileRefused()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, asked);
         FillGrid(QStringLiteral("08:00-08:40"));
         const QStringList before = Fixture::TimetableCells();
         Fixture::Answers().file = Fixture::WriteFile(folder + QStringLiteral("kisa.Ztb"), bytes);
         frm_ana->Timer1->setEnabled(false);
+        QElapsedTimer took;
+        took.start();
         frm_ztablo->BitBtn2->click();
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
         QCOMPARE(Fixture::TimetableCells(), before);
-        QCOMPARE(Dialogs::History().size(), 2);
+        QCOMPARE(Dialogs::History().size(), asked ? 2 : 1);
         QCOMPARE(Dialogs::History().last().text,
                  QStringLiteral("Seçilen dosya eksik veya bozuk olduğu için yüklenemedi. Zaman tablosu değiştirilmedi."));
         QVERIFY(!frm_ana->Timer1->Enabled());
