@@ -17,7 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.write(FuzzBytes(data, size));
     }
     TextEncoding encoding = TextEncoding::Ansi;
-    const QStringList paths = ReadMusicListFile(path, &encoding);
+    QStringList paths;
+    try {
+        paths = ReadMusicListFile(path, &encoding);
+    } catch (const FileError&) {
+        return 0;   // data or too many lines: refused, nothing to show
+    }
     int n = 0;
     for (const QString& p : paths) {
         ++n;
