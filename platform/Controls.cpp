@@ -1,8 +1,15 @@
 #include "platform/Controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -25,6 +32,139 @@ void ToolButton::setDown(bool down)
     const bool blocked = blockSignals(true);
     setChecked(down);
     blockSignals(blocked);
+}
+
+MaskedEdit::MaskedEdit(QWidget* parent) : Edit(parent)
+{
+    setDragEnabled(false);
+    setAcceptDrops(false);
+}
+
+void MaskedEdit::SetText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+void MaskedEdit::PasteText(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            continue;
+        if (OnKeyPress && !OnKeyPress(c))
+            return;
+    }
+}
+
+void MaskedEdit::TakeFocusBack()
+{
+    QMetaObject::invokeMethod(
+        this, [box = QPointer<MaskedEdit>(this)] {
+            if (box && box->isVisible() && box->isEnabled())
+                box->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+bool MaskedEdit::IsRealFocusChange(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason;
+}
+
+bool MaskedEdit::event(QEvent* e)
+{
+    if (KeepsTab && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return Edit::event(e);
+}
+
+void MaskedEdit::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (!e->isAutoRepeat())
+        pressedKeys.insert(e->key());
+    if (OnKeyDown && OnKeyDown(e->key()))
+        return;
+    if (e->matches(QKeySequence::Paste)) {
+        PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
+    if (e->matches(QKeySequence::Copy)) {
+        Edit::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+        if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            Edit::keyPressEvent(e);   // the caret alone
+        return;
+    case Qt::Key_Backspace:
+        if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && OnKeyPress)
+            OnKeyPress(QLatin1Char('\b'));
+        return;
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && OnKeyPress)
+        OnKeyPress(text.at(0));
+}
+
+void MaskedEdit::keyReleaseEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (e->isAutoRepeat() || !pressedKeys.remove(e->key()))
+        return;
+    if (OnKeyUp)
+        OnKeyUp(e->key(), e->modifiers());
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent* e)
+{
+    Edit::focusInEvent(e);
+    if (IsRealFocusChange(e->reason()) && OnEnter)
+        OnEnter();
+}
+
+void MaskedEdit::focusOutEvent(QFocusEvent* e)
+{
+    Edit::focusOutEvent(e);
+    pressedKeys.clear();
+    if (IsRealFocusChange(e->reason()) && OnExit)
+        OnExit();
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton) {
+        // The X11 selection, typed at the caret the press has placed.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            PasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        e->accept();
+        return;
+    }
+    Edit::mouseReleaseEvent(e);
+}
+
+void MaskedEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    const QString committed = e->commitString();
+    e->accept();
+    PasteText(committed);
+}
+
+void MaskedEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The built-in menu's commands would bypass the handlers; a box of this kind has only
+    // the menu its owner gives it.
+    e->accept();
 }
 
 void Button::Click()

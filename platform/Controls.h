@@ -21,9 +21,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStringList>
+#include <QSet>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QValidator>
+#include <functional>
 #include <optional>
 
 // A label; its text is its caption.
@@ -101,6 +103,56 @@ public:
 private:
     class OneLineRule;
     OneLineRule* rule;
+};
+
+// One-line edit whose text changes only through its owner's key handlers, the base of the
+// masked time editors:
+//  - a typed character, or Backspace as '\b', goes to OnKeyPress, and so does every
+//    character pasted (Ctrl+V, Shift+Insert, the X11 middle-click selection) or composed
+//    by an input method, one after the other as if typed; a paste stops at the first
+//    character OnKeyPress refuses, and control characters are not typed at all;
+//  - every key goes to OnKeyDown first (true: taken); the caret keys then move the caret,
+//    and every other editing key (cut, undo, redo, delete a word, ...) does nothing; no
+//    drop and no built-in menu changes the text;
+//  - OnKeyUp gets the release of a key whose press came to this box (not the release of
+//    the key that closed a message box raised meanwhile);
+//  - OnEnter and OnExit run only when the focus really comes or goes (a click, Tab, a
+//    shortcut, code), not when a pop-up menu, a message box or another window takes it for
+//    a while.
+class MaskedEdit : public Edit {
+    Q_OBJECT
+public:
+    explicit MaskedEdit(QWidget* parent = nullptr);
+    std::function<bool(int key)> OnKeyDown;
+    std::function<bool(QChar key)> OnKeyPress;   // false: the character is refused
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    // Tab and Shift+Tab stay with the box (their release reaches OnKeyUp) instead of moving
+    // the focus.
+    bool KeepsTab = false;
+
+    // The text, with the caret at its start (as the original toolkit sets a text).
+    void SetText(const QString& text);
+    // Types text at the caret through OnKeyPress, as a paste does.
+    void PasteText(const QString& text);
+    // Gives the focus back to the box once the focus change now running is over (the box
+    // refused to be left).
+    void TakeFocusBack();
+    static bool IsRealFocusChange(Qt::FocusReason reason);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    QSet<int> pressedKeys;   // pressed while the box had the focus, not yet released
 };
 
 // Spin edit: an edit whose text may hold anything; Value reads it as a whole number (the

@@ -96,7 +96,16 @@ int ShowBox(const QString& text, const QString& caption, Buttons buttons, Icon i
         standingBoxes.append(box);
         return AnswerOk;
     }
+    // The window that was active gets the activation back when the box is answered, so its
+    // focused control goes on taking the keys. A box raised before that activation has come
+    // (one box right after another) gives it to the same window.
+    static QPointer<QWidget> reactivated;
+    const QPointer<QWidget> active = QApplication::activeWindow() ? QApplication::activeWindow() : reactivated.data();
     const int result = box->exec();
+    if (active && active->isVisible() && !QApplication::activeModalWidget()) {
+        reactivated = active;
+        active->activateWindow();
+    }
     switch (result) {
     case QMessageBox::Yes: return AnswerYes;
     case QMessageBox::No: return AnswerNo;

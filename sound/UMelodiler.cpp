@@ -478,19 +478,19 @@ void Tfrm_melodiler::FormActivate()
 void Tfrm_melodiler::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    // Run when the window comes on screen, not at every activation: the return from the
+    // window's own boxes leaves the page, the open flag and the focus as they are.
+    if (!event->spontaneous()) {
         FormShow();
-}
-
-void Tfrm_melodiler::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    }
 }
 
 void Tfrm_melodiler::BitBtn4Click()
 {
+    // A wrong shutdown time is not saved: the box keeps it and the focus.
+    if (txt_BKSaati->isEnabled() && !ShutdownTimeLeft())
+        return;
     SaveSettings();
     // Allowed only once the settings are saved: a failed save keeps the window open.
     MelodiesCloseAllowed = true;

@@ -30,7 +30,7 @@ public:
     Edit* txt_Ogr_anonsu;       // student announcement
     Edit* txt_Ogrt_anonsu;      // teacher announcement
     Edit* txt_kitap_anonsu;     // reading-hour announcement
-    Edit* txt_BKSaati;          // shutdown time HH:MM
+    MaskedEdit* txt_BKSaati;    // shutdown time HH:MM
 
     // Play times in seconds.
     SpinEdit *SE100, *SE200, *SE300, *SE500, *SE600, *SE800, *SE900, *SE1000, *SE1100;
@@ -155,10 +155,14 @@ public:
     void ansTimer();
     int PreviewSequenceState = 0;         // 2 student, 1 teacher, 4 silence, 20 finished
     void BitBtn4Click();
-    // The shutdown-time box: KeyDown is true for a key it takes (Delete, Escape).
+    // The shutdown-time box: KeyDown is true for a key it takes (Delete, Escape); KeyPress
+    // is false for a refused digit.
     bool txt_BKSaatiKeyDown(int key);
-    void txt_BKSaatiKeyPress(QChar key);
+    bool txt_BKSaatiKeyPress(QChar key);
     void txt_BKSaatiExit();
+    // The check on leaving the box: a wrong time is told, and the box takes the focus back
+    // on its page. True when the time may stand.
+    bool ShutdownTimeLeft();
 
     // The melody library (UMelodiler_Library.cpp). Each tree node carries the path of its
     // file (NodePath) and every command acts on that path.
@@ -200,7 +204,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,59 +1,17 @@
 // The melodies window's page 2: the automatic-shutdown options and the shutdown-time box.
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
-#include "platform/ExceptionGuard.h"
 #include "sound/ShutdownTimeEditor.h"
 #include "sound/UMelodiler.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-// Sends the box's keys and its loss of focus to the window's handlers; the keys it takes
-// do not reach the edit's own editing.
-class ShutdownTimeKeys : public QObject {
-public:
-    explicit ShutdownTimeKeys(Tfrm_melodiler* window) : QObject(window), window(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (window->txt_BKSaatiKeyDown(key->key()))
-                return true;
-            if (key->key() == Qt::Key_Backspace) {
-                window->txt_BKSaatiKeyPress(QLatin1Char('\b'));
-                return true;
-            }
-            const QString text = key->text();
-            if (text.size() == 1 && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                window->txt_BKSaatiKeyPress(text[0]);
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            // Leaving the box for another control; not the whole window losing the focus
-            // (the box's own message takes it). The check runs once the focus has moved,
-            // so that it may give the focus back.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                QTimer::singleShot(0, window, [w = window] { Guarded([w] { w->txt_BKSaatiExit(); }); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Tfrm_melodiler* window;
-};
-} // namespace
 
 void Tfrm_melodiler::CreateShutdownPage(QWidget* page)
 {
     GroupBox3 = new QGroupBox(QStringLiteral(" Bilgisayarı otomatik kapatma  seçenekleri "), page);
     chk_Bil_kapat = new CheckBox(QStringLiteral("Bilgisayarı aşağıda belirtilen saatte kapat [ss:dd]"), GroupBox3);
-    txt_BKSaati = new Edit(GroupBox3);
+    txt_BKSaati = new MaskedEdit(GroupBox3);
     txt_BKSaati->Tag = 2;
     txt_BKSaati->setFixedWidth(60);
     Label3 = new Label(QStringLiteral("saat: [ saat:dakika ] formatında olmalıdır."), GroupBox3);
@@ -93,7 +51,9 @@ void Tfrm_melodiler::CreateShutdownPage(QWidget* page)
     pageLayout->addWidget(GroupBox3);
     pageLayout->addStretch(1);
 
-    txt_BKSaati->installEventFilter(new ShutdownTimeKeys(this));
+    txt_BKSaati->OnKeyDown = [this](int key) { return txt_BKSaatiKeyDown(key); };
+    txt_BKSaati->OnKeyPress = [this](QChar key) { return txt_BKSaatiKeyPress(key); };
+    txt_BKSaati->OnExit = [this] { txt_BKSaatiExit(); };
 }
 
 bool Tfrm_melodiler::txt_BKSaatiKeyDown(int key)
@@ -101,29 +61,36 @@ bool Tfrm_melodiler::txt_BKSaatiKeyDown(int key)
     if (key == Qt::Key_Delete)
         return true;
     if (key == Qt::Key_Escape) {
-        txt_BKSaati->setText(QString::fromUtf8(ShutdownTimeOnEscape));
-        txt_BKSaati->setCursorPosition(0);
+        txt_BKSaati->SetText(QString::fromUtf8(ShutdownTimeOnEscape));
         return true;
     }
     return false;
 }
 
-void Tfrm_melodiler::txt_BKSaatiKeyPress(QChar key)
+bool Tfrm_melodiler::txt_BKSaatiKeyPress(QChar key)
 {
     const ShutdownTimeKey r = TypeIntoShutdownTime(txt_BKSaati->text(), txt_BKSaati->cursorPosition(), key);
     if (r.beep) {
         Beep::MessageBeep(0);
-        return;
+        return false;
     }
     if (r.text != txt_BKSaati->text())
         txt_BKSaati->setText(r.text);
     txt_BKSaati->setCursorPosition(r.caret);
+    return true;
 }
 
 void Tfrm_melodiler::txt_BKSaatiExit()
 {
+    ShutdownTimeLeft();
+}
+
+bool Tfrm_melodiler::ShutdownTimeLeft()
+{
     if (ShutdownTimeAccepted(txt_BKSaati->text()))
-        return;
+        return true;
     Dialogs::ShowMessage(QString::fromUtf8(ShutdownTimeInvalidText));
-    txt_BKSaati->setFocus(Qt::OtherFocusReason);
+    Page->setCurrentWidget(TabSheet3);
+    txt_BKSaati->TakeFocusBack();
+    return false;
 }

@@ -25,19 +25,16 @@ bool DigitFits(const QString& text, int q, QChar digit)
     }
 }
 
-// A two-character field at 0-based pos: beyond the text it is 0; -1 when not digits.
+// A two-digit field at 0-based pos; -1 when it is not two digits.
 int FieldValue(const QString& text, int pos)
 {
-    const QString field = text.mid(pos, 2);
-    if (field.isEmpty())
-        return 0;
     int value = 0;
-    for (QChar c : field) {
+    for (QChar c : text.mid(pos, 2)) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
         value = value * 10 + (c.unicode() - '0');
     }
-    return value;
+    return text.mid(pos, 2).size() == 2 ? value : -1;
 }
 } // namespace
 
@@ -89,6 +86,10 @@ EditorLeave CheckLessonTimeOnLeave(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return EditorLeave::Nothing;
+    // The whole text is one lesson, as a cell holds it; nothing before, between or after.
+    if (text.size() != 11 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char('-')
+        || text.at(8) != QLatin1Char(':'))
+        return EditorLeave::Refuse;
     for (int start : {0, 6}) {
         const int hour = FieldValue(text, start);
         const int minute = FieldValue(text, start + 3);

@@ -18,10 +18,9 @@ struct TimeKeyResult {
 TimeKeyResult TypeIntoLessonTime(const QString& text, int caret, QChar key);
 QString InvalidDigitMessage();
 
-// Leaving the editor: a blank text does nothing; a text whose four fields (characters
-// 1-2, 4-5, 7-8, 10-11; a field beyond the text counts as 0) are not a time of day each,
-// digits not being digits included, is refused with InvalidLessonTimeMessage; otherwise
-// the text is stored.
+// Leaving the editor: a blank text does nothing; a text that is not exactly one lesson
+// "HH:MM-HH:MM" of two times of day (hours 00..23, minutes 00..59) is refused with
+// InvalidLessonTimeMessage; otherwise the text is stored.
 enum class EditorLeave { Nothing, Refuse, Store };
 EditorLeave CheckLessonTimeOnLeave(const QString& text);
 QString InvalidLessonTimeMessage();

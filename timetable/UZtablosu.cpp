@@ -34,70 +34,6 @@ QString Empty()
 }
 } // namespace
 
-// ---- The editor's events ----------------------------------------------------------------
-
-LessonTimeEdit::LessonTimeEdit(Tfrm_ztablo* w, QWidget* parent) : Edit(parent), window(w)
-{
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    setDragEnabled(false);
-    setAcceptDrops(false);
-}
-
-bool LessonTimeEdit::event(QEvent* e)
-{
-    // Tab stays with the editor: its release moves to the next cell.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            k->accept();
-            return true;
-        }
-    }
-    return Edit::event(e);
-}
-
-void LessonTimeEdit::keyPressEvent(QKeyEvent* e)
-{
-    if (window->saat1KeyDown(e->key()))
-        return;
-    switch (e->key()) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
-        if (!(e->modifiers() & Qt::ShiftModifier)) {   // the caret only; no selection
-            Edit::keyPressEvent(e);
-            return;
-        }
-        break;
-    case Qt::Key_Backspace:
-        window->saat1KeyPress(QLatin1Char('\b'));
-        return;
-    default:
-        break;
-    }
-    // Every typed character is handled by the window and never inserted by the box; paste,
-    // cut and the other edit shortcuts do nothing.
-    const QString text = e->text();
-    if (text.size() == 1 && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        window->saat1KeyPress(text.at(0));
-}
-
-void LessonTimeEdit::keyReleaseEvent(QKeyEvent* e)
-{
-    if (!e->isAutoRepeat())
-        window->saat1KeyUp(e->key(), e->modifiers() & Qt::ControlModifier);
-}
-
-void LessonTimeEdit::focusInEvent(QFocusEvent* e)
-{
-    Edit::focusInEvent(e);
-    window->saat1Enter();
-}
-
-void LessonTimeEdit::focusOutEvent(QFocusEvent* e)
-{
-    Edit::focusOutEvent(e);
-    window->saat1Exit();
-}
-
 // ---- The window ---------------------------------------------------------------------------
 
 Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
@@ -134,9 +70,18 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     ZamanTablosu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ZamanTablosu->setSelectionMode(QAbstractItemView::NoSelection);
     ZamanTablosu->viewport()->setMouseTracking(true);
+    // A click moves the focus in ZamanTablosuMouseDown, after the editor has been left.
+    ZamanTablosu->setFocusPolicy(Qt::TabFocus);
     ZamanTablosu->viewport()->installEventFilter(this);
-    saat1 = new LessonTimeEdit(this, ZamanTablosu->viewport());
-    saat1->setText(Empty());
+    saat1 = new MaskedEdit(ZamanTablosu->viewport());
+    saat1->setContextMenuPolicy(Qt::CustomContextMenu);
+    saat1->KeepsTab = true;   // its release moves to the next cell
+    saat1->OnKeyDown = [this](int key) { return saat1KeyDown(key); };
+    saat1->OnKeyPress = [this](QChar key) { return saat1KeyPress(key); };
+    saat1->OnKeyUp = [this](int key, Qt::KeyboardModifiers m) { saat1KeyUp(key, m & Qt::ControlModifier); };
+    saat1->OnEnter = [this] { saat1Enter(); };
+    saat1->OnExit = [this] { saat1Exit(); };
+    saat1->SetText(Empty());
     saat1->hide();
 
     RichEdit1 = new RichEdit(this);
@@ -324,6 +269,10 @@ void Tfrm_ztablo::closeEvent(QCloseEvent* event)
 
 void Tfrm_ztablo::BitBtn4Click()
 {
+    // The text still in the editor is part of what is saved; a wrong one keeps the window
+    // open with it.
+    if (saat1->isVisible() && !LeaveEditor())
+        return;
     TimetableCloseAllowed = true;
     LoadTodayLessonRows();
     FillTodayLessonList(QStringLiteral("E"));
@@ -398,7 +347,7 @@ void Tfrm_ztablo::ClearTimetableDays(int scope)
         for (int c = 1; c <= 41; ++c)
             ZamanTablosu->setCell(c, row, QString());
     if (ClearResetsEditor(scope, notedRow))
-        saat1->setText(Empty());
+        saat1->SetText(Empty());
 }
 
 // ---- The editor's menu ----------------------------------------------------------------------
@@ -418,7 +367,7 @@ void Tfrm_ztablo::SatirYapistir1Click()
     for (int c = 1; c < ZamanTablosu->ColCount(); ++c) {
         ZamanTablosu->setCell(c, row, ZamanTablosu->Cell(c, CopiedRowIndex));
         if (editorCell == QPoint(c, row))
-            saat1->setText(ZamanTablosu->Cell(c, row));
+            saat1->SetText(ZamanTablosu->Cell(c, row));
     }
 }
 
@@ -430,12 +379,12 @@ void Tfrm_ztablo::HucreyiKopyala1Click()
 
 void Tfrm_ztablo::HucreyiYapistir1Click()
 {
-    saat1->setText(CopiedCellText);
+    saat1->SetText(CopiedCellText);
 }
 
 void Tfrm_ztablo::HucreTemizle1Click()
 {
-    saat1->setText(Empty());
+    saat1->SetText(Empty());
 }
 
 // ---- Grid and editor ----------------------------------------------------------------------
@@ -464,15 +413,26 @@ void Tfrm_ztablo::OpenEditorOnCurrentCell()
     const QString text = ZamanTablosu->Cell(col, row);
     if (!text.trimmed().isEmpty())
         saat1->setText(text);
+    // The first digit typed goes into the start hour's tens.
+    saat1->setCursorPosition(0);
     saat1->show();
-    saat1->setFocus();
+    saat1->setFocus(Qt::OtherFocusReason);
+    if (saat1->text().isEmpty())   // it had the focus already: no focus-in came
+        saat1Enter();
 }
 
 void Tfrm_ztablo::ZamanTablosuMouseDown(const QPoint& viewportPos)
 {
-    // The editor is left first, as the grid takes the focus.
-    if (saat1->hasFocus())
-        ZamanTablosu->setFocus();
+    // The editor is left first, as the grid takes the focus; a wrong time keeps it where
+    // it is.
+    if (saat1->isVisible()) {
+        if (saat1->hasFocus())
+            ZamanTablosu->setFocus(Qt::MouseFocusReason);
+        else
+            LeaveEditor();
+        if (saat1->isVisible())
+            return;
+    }
     const int col = ZamanTablosu->columnAt(viewportPos.x());
     const int row = ZamanTablosu->rowAt(viewportPos.y());
     if (col >= 1 && row >= 1)
@@ -493,28 +453,31 @@ void Tfrm_ztablo::ZamanTablosuMouseLeave()
 
 void Tfrm_ztablo::saat1Enter()
 {
-    if (saat1->text().isEmpty()) {
-        saat1->setText(Empty());
-        saat1->setCursorPosition(0);
-    }
+    if (saat1->text().isEmpty())
+        saat1->SetText(Empty());
 }
 
 void Tfrm_ztablo::saat1Exit()
 {
+    LeaveEditor();
+}
+
+bool Tfrm_ztablo::LeaveEditor()
+{
     const QString text = saat1->text();
     switch (CheckLessonTimeOnLeave(text)) {
     case EditorLeave::Nothing:
-        return;
+        return true;
     case EditorLeave::Refuse:
         Dialogs::ShowMessage(InvalidLessonTimeMessage());
-        // Back to the editor once the focus change that left it is over.
-        QMetaObject::invokeMethod(saat1, [this] { if (saat1->isVisible()) saat1->setFocus(); }, Qt::QueuedConnection);
-        return;
+        saat1->TakeFocusBack();
+        return false;
     case EditorLeave::Store:
         ZamanTablosu->setCell(ZamanTablosu->currentColumn(), ZamanTablosu->currentRow(), CellTextOfEditor(text));
         CloseEditor();
-        return;
+        return true;
     }
+    return true;
 }
 
 bool Tfrm_ztablo::saat1KeyDown(int key)
@@ -522,24 +485,24 @@ bool Tfrm_ztablo::saat1KeyDown(int key)
     if (key == Qt::Key_Delete)
         return true;
     if (key == Qt::Key_Escape) {
-        saat1->setText(Empty());
-        saat1->setCursorPosition(0);
+        saat1->SetText(Empty());
         return true;
     }
     return false;
 }
 
-void Tfrm_ztablo::saat1KeyPress(QChar key)
+bool Tfrm_ztablo::saat1KeyPress(QChar key)
 {
     const TimeKeyResult r = TypeIntoLessonTime(saat1->text(), saat1->cursorPosition(), key);
     if (r.refused) {
         Beep::MessageBeep(0);
         Dialogs::ShowMessage(InvalidDigitMessage());
-        return;
+        return false;
     }
     if (r.text != saat1->text())
         saat1->setText(r.text);
     saat1->setCursorPosition(r.caret);
+    return true;
 }
 
 void Tfrm_ztablo::saat1KeyUp(int key, bool ctrl)

@@ -7,24 +7,6 @@
 #include <QWidget>
 
 class RichEdit;
-class Tfrm_ztablo;
-
-// The in-place editor of one grid cell: its keys and focus go to the window's handlers.
-class LessonTimeEdit : public Edit {
-    Q_OBJECT
-public:
-    LessonTimeEdit(Tfrm_ztablo* window, QWidget* parent);
-
-protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    Tfrm_ztablo* window;
-};
 
 class Tfrm_ztablo : public QWidget {
     Q_OBJECT
@@ -32,7 +14,7 @@ public:
     Tfrm_ztablo();
 
     StringGrid* ZamanTablosu;           // 42 columns x 8 rows: lessons 1..41 by weekdays 1..7
-    LessonTimeEdit* saat1;              // the in-place editor, hidden while not editing
+    MaskedEdit* saat1;                  // the in-place editor, hidden while not editing
     SpinEdit* txt_ogr_zili_cal_suresi;  // the student-bell lead in seconds (60..300, step 10)
     Label* Label2;                      // the text around the lead spin
     ToolButton* BitBtn3;                    // "Sihirbazı Kullan"
@@ -71,8 +53,12 @@ public:
     void saat1Exit();
     // Returns true when the key is swallowed.
     bool saat1KeyDown(int key);
-    void saat1KeyPress(QChar key);
+    // Returns false for a refused digit.
+    bool saat1KeyPress(QChar key);
     void saat1KeyUp(int key, bool ctrl);
+    // Leaving the editor: a right time goes into the cell and the editor closes; a wrong
+    // one is told and the editor keeps it and the focus. True when the editor was left.
+    bool LeaveEditor();
     void txt_ogr_zili_cal_suresiChange();
     void BitBtn1Click();
     void BitBtn2Click();

@@ -124,9 +124,15 @@ private slots:
         QTest::newRow("empty lesson") << "00:00-00:00" << EditorLeave::Store;
         QTest::newRow("minute 90") << "00:90-00:00" << EditorLeave::Refuse;
         QTest::newRow("hour 24") << "08:00-24:00" << EditorLeave::Refuse;
-        QTest::newRow("short: missing fields count 0") << "08:30" << EditorLeave::Store;
+        QTest::newRow("short") << "08:30" << EditorLeave::Refuse;
         QTest::newRow("letters are not digits") << "0a:30-09:10" << EditorLeave::Refuse;
         QTest::newRow("sign") << "-1:30-09:10" << EditorLeave::Refuse;
+        QTest::newRow("text after the lesson") << "00:00-00:00Derse" << EditorLeave::Refuse;
+        QTest::newRow("other separators") << "08x30y09z10" << EditorLeave::Refuse;
+        QTest::newRow("a section sign") << QString::fromUtf8("08:30-09:1§") << EditorLeave::Refuse;
+        QTest::newRow("a line break") << "08:30-09:10\r\n" << EditorLeave::Refuse;
+        QTest::newRow("a line break inside") << "08:30\r\n09:10" << EditorLeave::Refuse;
+        QTest::newRow("blanks around") << " 08:30-09:1" << EditorLeave::Refuse;
     }
     void leaving()
     {
