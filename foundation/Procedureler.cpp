@@ -154,7 +154,7 @@ int StrToInt(const QString& text)
     // As the toolkit reads a number: leading blanks, a sign, decimal digits or a hex number
     // after "$" or "0x"; nothing may follow (a trailing blank is an error too).
     const auto fail = [&text]() -> int {
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(text));
     };
     int i = 0;
     const int n = text.size();
@@ -227,7 +227,7 @@ void WeekdayOfDateText(int& dayNo, const QString& dateText, QString& dayName)
     if (!date.isValid())
         date = QLocale::system().toDate(text, QLocale::ShortFormat);
     if (!date.isValid())
-        throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(dateText));
+        throw ConvertError(QStringLiteral("'%1' geçerli bir tarih değil").arg(dateText));
     dayNo = date.dayOfWeek(); // 1 = Monday .. 7 = Sunday
     dayName = QString::fromUtf8(WeekdayNamesSundayFirst[dayNo % 7]);
 }

@@ -50,7 +50,7 @@ QString ProgramFolder(const QString& name)
 {
     const QString folder = ProgramFile(name);
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        throw FileError(QStringLiteral("Cannot create folder \"%1\".").arg(folder));
+        throw FileError(QStringLiteral("\"%1\" klasörü oluşturulamadı.").arg(folder));
     return folder;
 }
 

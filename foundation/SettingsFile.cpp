@@ -109,7 +109,7 @@ public:
     const QString& text(int n) const
     {
         if (n < 0 || n >= lines.size())
-            throw ConvertError(QStringLiteral("List index out of bounds (%1)").arg(n));
+            throw ConvertError(QStringLiteral("Liste sırası sınırların dışında (%1)").arg(n));
         return lines.at(n);
     }
     bool yes(int n) const { return text(n) == QLatin1String("E"); }
@@ -120,7 +120,7 @@ public:
     {
         const auto v = SpinEdit::ReadValue(text(n), 0, 0);
         if (!v)
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text(n)));
+            throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(text(n)));
         return *v;
     }
     // A flag list of `items` entries: extra entries are passed over unless they are "E"
@@ -134,7 +134,7 @@ public:
             const bool known = e == QLatin1String("E") || e == QLatin1String("H");
             if (i >= items) {
                 if (known)
-                    throw ConvertError(QStringLiteral("List index out of bounds (%1)").arg(i));
+                    throw ConvertError(QStringLiteral("Liste sırası sınırların dışında (%1)").arg(i));
                 continue;
             }
             result.push_back(known ? FlagEntry(e == QLatin1String("E")) : FlagEntry());

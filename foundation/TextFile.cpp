@@ -157,11 +157,25 @@ QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding)
 
 // ---- Replacing a file -----------------------------------------------------------------------
 
+namespace {
+// Why a file could not be written: a file or folder closed to writing (a read-only
+// folder) in words of our own; anything else as the system tells it.
+QString WriteFailureReason(const QString& path, const QString& systemReason)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("Dosyaya yazılamıyor (yazma izni yok ya da salt okunur).");
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("Dosyanın klasörüne yazılamıyor (yazma izni yok ya da salt okunur).");
+    return systemReason;
+}
+} // namespace
+
 void ReplaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(QStringLiteral("\"%1\" dosyası yazılamadı. %2").arg(path, WriteFailureReason(path, file.errorString())));
 }
 
 TextFileContent ReadTextFile(const QString& path)
@@ -187,12 +201,12 @@ QByteArray ReadSmallFile(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". No such file").arg(path));
+        throw FileError(QStringLiteral("\"%1\" dosyası açılamadı: dosya yok.").arg(path));
     // Before the open: opening a FIFO would wait for a writer, and a device never ends.
     if (!info.isFile())
-        throw FileError(QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(path));
+        throw FileError(QStringLiteral("\"%1\" dosyası açılamadı: düz bir dosya değil.").arg(path));
     const auto tooLarge = [&] {
-        return FileError(QStringLiteral("Cannot open file \"%1\". The file is larger than %2 bytes")
+        return FileError(QStringLiteral("\"%1\" dosyası açılamadı: dosya %2 bayttan büyük.")
                              .arg(path)
                              .arg(maxBytes));
     };
@@ -200,11 +214,11 @@ QByteArray ReadSmallFile(const QString& path, qint64 maxBytes)
         throw tooLarge();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(QStringLiteral("\"%1\" dosyası açılamadı. %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(maxBytes + 1);   // a file that grew meanwhile is refused too
     if (bytes.size() > maxBytes)
         throw tooLarge();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(QStringLiteral("\"%1\" dosyası okunamadı. %2").arg(path, file.errorString()));
     return bytes;
 }

@@ -83,7 +83,7 @@ int TaskDurationOf(const QString& text)
 {
     const int value = StrToInt(text);
     if (value <= 0)
-        throw ConvertError(QStringLiteral("'%1' is not a valid play time").arg(text));
+        throw ConvertError(QStringLiteral("'%1' geçerli bir çalma süresi değil").arg(text));
     return value;
 }
 } // namespace Tasks

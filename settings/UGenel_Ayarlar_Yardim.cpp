@@ -33,7 +33,7 @@ void Tfrm_ayarlar_yardim::FormCreate()
         const QString path =
             FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("genel_ayarlar.rtf"));
         if (!RichEdit1->LoadFromFile(path))
-            throw FileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+            throw FileError(QStringLiteral("\"%1\" dosyası açılamadı.").arg(path));
     });
 }
 

@@ -24,7 +24,7 @@ int ReadLessonClock(const QString& text, int pos, int seconds)
 {
     int hour = 0, minute = 0;
     if (!TwoDigits(text, pos, hour) || !TwoDigits(text, pos + 3, minute) || hour > 23 || minute > 59)
-        throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text.mid(pos, 5)));
+        throw ConvertError(QStringLiteral("'%1' geçerli bir saat değil").arg(text.mid(pos, 5)));
     return (hour * 3600 + minute * 60 + seconds) * 1000;
 }
 

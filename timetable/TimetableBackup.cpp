@@ -22,7 +22,7 @@ bool LooksLikeOldCell(int col, int row, const QString& text)
 
 FileError Damaged(const QString& why)
 {
-    return FileError(QStringLiteral("Not a complete timetable file: %1").arg(why));
+    return FileError(QStringLiteral("Eksik bir zaman tablosu dosyası: %1").arg(why));
 }
 } // namespace
 
@@ -43,23 +43,23 @@ TimetableTexts TimetableFromBackupLines(const QStringList& lines, const Timetabl
     TimetableTexts result = grid;
     if (!lines.isEmpty() && lines.first().contains(TimetableCellEnd)) {
         if (lines.size() < Days)
-            throw Damaged(QStringLiteral("%1 of 7 day lines").arg(lines.size()));
+            throw Damaged(QStringLiteral("7 gün satırından %1 tanesi var").arg(lines.size()));
         for (int d = 1; d <= Days; ++d) {
             const QStringList parts = SplitByChar(lines.at(d - 1), TimetableCellEnd);
             if (parts.size() < Cells)
-                throw Damaged(QStringLiteral("line %1 holds %2 of 41 cells").arg(d).arg(parts.size()));
+                throw Damaged(QStringLiteral("%1. satırda 41 hücreden %2 tanesi var").arg(d).arg(parts.size()));
             for (int c = 1; c <= Cells; ++c)
                 result[d][c] = parts.at(c - 1);
         }
         return result;
     }
     if (lines.size() < OldRows * OldColumns)
-        throw Damaged(QStringLiteral("%1 of 200 lines").arg(lines.size()));
+        throw Damaged(QStringLiteral("200 satırdan %1 tanesi var").arg(lines.size()));
     // Any text file of 200 lines would fit that layout: only one whose cells are a
     // timetable's is taken.
     for (int k = 0; k < OldRows * OldColumns; ++k)
         if (!LooksLikeOldCell(k % OldColumns, k / OldColumns, lines.at(k)))
-            throw Damaged(QStringLiteral("line %1 is no cell of a timetable").arg(k + 1));
+            throw Damaged(QStringLiteral("%1. satır bir zaman tablosu hücresi değil").arg(k + 1));
     for (int k = 0; k < OldRows * OldColumns; ++k)
         result[k / OldColumns][k % OldColumns] = lines.at(k);
     return result;
