@@ -64,12 +64,12 @@ TextFileContent DecodeListFile(const QByteArray& bytes, const QString& name, int
             continue;
         }
         if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
-            throw ListFileRefused(QStringLiteral("Cannot read list \"%1\". It is not a text file").arg(name));
+            throw ListFileRefused(QStringLiteral("\"%1\" listesi okunamadı: bir metin dosyası değil.").arg(name));
         pending = true;
     }
     if (lines + (pending ? 1 : 0) > maxLines)
         throw ListFileRefused(
-            QStringLiteral("Cannot read list \"%1\". It holds more than %2 lines").arg(name).arg(maxLines));
+            QStringLiteral("\"%1\" listesi okunamadı: %2 satırdan uzun.").arg(name).arg(maxLines));
     TextFileContent content = DecodeTextFile(marked);
     if (marked.size() != bytes.size())
         content.encoding = TextEncoding::Ansi;   // no mark of its own: written back as the program writes
