@@ -36,7 +36,7 @@ running_copy() {
   done
 }
 
-installed=$(cmake --install "$build")
+installed=$(cmake --install "$build") || { echo "$installed"; exit 1; }
 echo "$installed"
 home=$(echo "$installed" | sed -n 's/^-- Program folder: //p' | tail -1)
 [ -n "$home" ] || { echo "Kurulan program klasörü bulunamadı." >&2; exit 1; }
