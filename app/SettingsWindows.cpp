@@ -17,6 +17,8 @@
 #include "timetable/Timetable.h"
 #include "timetable/UZtablosu.h"
 
+#include <QDir>
+
 
 namespace {
 TextEncoding bufferEncoding = TextEncoding::Ansi;
@@ -201,8 +203,21 @@ TextEncoding SettingsBufferEncoding()
     return bufferEncoding;
 }
 
+bool SettingsSaveHeld()
+{
+    return ReadWasRefused(SettingsFileName());
+}
+
 void SaveSettings()
 {
+    // What the windows hold after a refused load is not the school's settings: the file
+    // stays as it is until it loads.
+    if (SettingsSaveHeld())
+        throw FileError(QStringLiteral("Ayarlar kaydedilmedi: ayarlar dosyası \"%1\" son yüklenişinde yüklenemediği için "
+                                       "üzerine yazılmıyor, okulun ayarları kaybolmasın diye olduğu gibi korunuyor. "
+                                       "Dosyayı düzeltin ya da \"Yedek Yükle\" ile bir yedek yükleyin; ayarlar "
+                                       "yüklendiğinde kaydetme yeniden çalışır.")
+                            .arg(QDir::toNativeSeparators(SettingsFileName())));
     // The text is built privately and replaces the buffer only when complete, so a save
     // started while another one is under way can never append to its half-built text.
     SettingsValues v;
@@ -273,8 +288,9 @@ void SaveSettings()
     const QStringList lines = BuildSettingsLines(v);
     if (frm_ana)
         frm_ana->ayar_list->setItems(lines);
+    // Read back as the next start reads it before it replaces the file.
     if (lines.size() > 175)
-        ReplaceFile(SettingsFileName(), EncodeTextFile(lines, bufferEncoding));
+        ReplaceTextFile(SettingsFileName(), lines, bufferEncoding, CheckSettingsFileText);
     const int breakNo = ShowBreakNumber();
     DrawPeriodStrip(DersNoGöster(), breakNo, 20);
 }
@@ -291,7 +307,13 @@ void LoadSettings(const QString& fileName)
     present.general = frm_ayarlar != nullptr;
     present.timetable = frm_ztablo != nullptr;
     present.music = frm_muzik_list != nullptr;
-    SettingsValues v = ParseSettingsLines(content.lines, present);
+    SettingsValues v;
+    try {
+        v = ParseSettingsLines(content.lines, present);
+    } catch (...) {
+        MarkReadRefused(path);
+        throw;
+    }
     BringSpinsIntoRange(v);
     if (v.melody && v.timetable)
         LoadingStudentBellTimes =
@@ -313,4 +335,7 @@ void LoadSettings(const QString& fileName)
         frm_ana->ayar_list->setItems(content.lines);
         bufferEncoding = content.encoding;
     }
+    // The windows now hold a whole settings file (the school's own or a restored backup):
+    // saving it may replace the settings file again.
+    MarkReadAccepted(SettingsFileName());
 }

@@ -15,7 +15,47 @@ endif()
 string(REGEX REPLACE "/+$" "" dest "${dest}")
 set(src "${TARVENIX_BUILD_PROGRAM_DIR}")
 message(STATUS "Program folder: ${dest}")
-file(MAKE_DIRECTORY "${dest}")
+
+# CMake's own folder making turns a backslash into a separator; a backslash is a letter of
+# a name here.
+function(make_folder path)
+  execute_process(COMMAND mkdir -p -- "${path}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "Cannot make the folder ${path}")
+  endif()
+endfunction()
+
+# The names in folder `dir` (its own name taken literally, not as a pattern).
+function(folder_names out dir)
+  string(REGEX REPLACE "([[*?])" "[\\1]" pattern "${dir}")
+  file(GLOB names LIST_DIRECTORIES true RELATIVE "${dir}" "${pattern}/*")
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# `rel` under `base` with each of its names replaced by a present one of another letter
+# case, so that "ztablosu" or "Yedek" already there is used rather than doubled.
+function(present_path out base rel)
+  set(path "${base}")
+  string(REPLACE "/" ";" parts "${rel}")
+  foreach(part ${parts})
+    set(found "${part}")
+    if(IS_DIRECTORY "${path}")
+      folder_names(names "${path}")
+      string(TOLOWER "${part}" lower)
+      foreach(n ${names})
+        string(TOLOWER "${n}" nlower)
+        if(nlower STREQUAL lower)
+          set(found "${n}")
+          break()
+        endif()
+      endforeach()
+    endif()
+    set(path "${path}/${found}")
+  endforeach()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+make_folder("${dest}")
 
 set(programs Tarvenix Kapat)
 foreach(p ${programs})
@@ -36,26 +76,17 @@ file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${src}" "${src}/*")
 list(SORT entries)
 foreach(rel ${entries})
   get_filename_component(name "${rel}" NAME)
-  get_filename_component(parent "${rel}" DIRECTORY)
   if(name IN_LIST programs OR name STREQUAL "Tarvenix.lock" OR name MATCHES "^Ayarlar\\.vmq\\.")
     continue()
   endif()
+  # An existing folder or file of the same name in another letter case counts as present.
+  present_path(target "${dest}" "${rel}")
   if(IS_DIRECTORY "${src}/${rel}")
-    file(MAKE_DIRECTORY "${dest}/${rel}")
+    make_folder("${target}")
     continue()
   endif()
-  # An existing file of the same name in another letter case counts as present.
-  file(GLOB siblings RELATIVE "${dest}/${parent}" "${dest}/${parent}/*")
-  string(TOLOWER "${name}" lower)
-  set(present FALSE)
-  foreach(s ${siblings})
-    string(TOLOWER "${s}" slower)
-    if(slower STREQUAL lower)
-      set(present TRUE)
-    endif()
-  endforeach()
-  if(NOT present)
-    file(COPY_FILE "${src}/${rel}" "${dest}/${rel}")
+  if(NOT EXISTS "${target}" AND NOT IS_SYMLINK "${target}")
+    file(COPY_FILE "${src}/${rel}" "${target}")
   endif()
 endforeach()
 
@@ -65,7 +96,7 @@ if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
 else()
   set(apps "$ENV{HOME}/.local/share/applications")
 endif()
-file(MAKE_DIRECTORY "${apps}")
+make_folder("${apps}")
 # Exec's quoting rule ('"', '`', '$', '\' escaped, '%' doubled), then the file's string
 # escape (backslashes doubled).
 set(exec "${dest}/Tarvenix")
@@ -75,13 +106,15 @@ string(REPLACE "`" "\\`" exec "${exec}")
 string(REPLACE "$" "\\$" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 string(REPLACE "\\" "\\\\" exec "${exec}")
+# The icon's path takes the string escape alone.
+string(REPLACE "\\" "\\\\" icon "${dest}/yardim/tarvenix.svg")
 file(WRITE "${apps}/tarvenix.desktop"
 "[Desktop Entry]
 Type=Application
 Name=Tarvenix
 Comment=Okul zili: ders zillerini, teneffüs müziğini ve duyuruları zaman çizelgesine göre çalar
 Exec=\"${exec}\"
-Icon=${dest}/yardim/tarvenix.svg
+Icon=${icon}
 Terminal=false
 Categories=Education;
 ")

@@ -78,5 +78,22 @@ TextFileContent DecodeListFile(const QByteArray& bytes, const QString& name, int
 
 TextFileContent ReadListFile(const QString& path, int maxLines, ListBytes plain)
 {
-    return DecodeListFile(ReadSmallFile(path), path, maxLines, plain);
+    try {
+        TextFileContent content = DecodeListFile(ReadSmallFile(path), path, maxLines, plain);
+        MarkReadAccepted(path);
+        return content;
+    } catch (...) {
+        MarkReadRefused(path);
+        throw;
+    }
+}
+
+void ReplaceListFile(const QString& path, const QStringList& lines, TextEncoding encoding, const TextCheck& check)
+{
+    ReplaceTextFile(path, lines, encoding, [&](const TextFileContent& back) {
+        // The bytes ReplaceTextFile is about to write (same lines, same encoding).
+        DecodeListFile(EncodeTextFile(back.lines, back.encoding), path);
+        if (check)
+            check(back);
+    });
 }

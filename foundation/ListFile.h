@@ -28,5 +28,9 @@ enum class ListBytes {
 TextFileContent DecodeListFile(const QByteArray& bytes, const QString& name, int maxLines = MaxListFileLines,
                                ListBytes plain = ListBytes::Ansi);
 // Reads a list file through ReadSmallFile (only a regular file of at most MaxTextFileBytes;
-// FileError otherwise) and decodes it with DecodeListFile.
+// FileError otherwise) and decodes it with DecodeListFile. A refused read of a file that
+// exists holds it, as ReadTextFile does: no ReplaceFile replaces it until a read succeeds.
 TextFileContent ReadListFile(const QString& path, int maxLines = MaxListFileLines, ListBytes plain = ListBytes::Ansi);
+// Writes a list file through ReplaceTextFile, once its bytes have been read back by
+// DecodeListFile (as the program's own lists are read) and by check.
+void ReplaceListFile(const QString& path, const QStringList& lines, TextEncoding encoding, const TextCheck& check = {});

@@ -270,6 +270,11 @@ SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSectio
     return v;
 }
 
+void CheckSettingsFileText(const TextFileContent& content)
+{
+    ParseSettingsLines(content.lines, SettingsSections());
+}
+
 std::optional<int> ParseTimeOfDay(const QString& text)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));

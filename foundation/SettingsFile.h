@@ -86,6 +86,11 @@ QStringList BuildSettingsLines(const SettingsValues& values);
 // extra "E"/"H" flag-list entry raises ConvertError before anything is applied.
 SettingsValues ParseSettingsLines(const QStringList& lines, const SettingsSections& sections);
 
+// The check a load of a whole settings file makes (ParseSettingsLines with every section):
+// throws ConvertError when the next start would refuse the text. Every writer of a settings
+// text (the settings file, its backups) reads its text back through it.
+void CheckSettingsFileText(const TextFileContent& content);
+
 // A time of day "H:MM" or "H:MM:SS" (one or two digits each, blanks around allowed) in ms;
 // nullopt when it is not one.
 std::optional<int> ParseTimeOfDay(const QString& text);
@@ -93,9 +98,15 @@ std::optional<int> ParseTimeOfDay(const QString& text);
 // ---- Saving and loading -------------------------------------------------------------------
 
 // Builds the whole settings text from the windows' controls, replaces the settings buffer
-// and then the file ProgramDir + "Ayarlar.vmq" atomically. Throws ConvertError (student-bell
-// lead not a number: nothing written, buffer unchanged) or FileError (cannot be written).
+// and then the file ProgramDir + "Ayarlar.vmq" atomically, once the text has been read back
+// by CheckSettingsFileText. Throws ConvertError (student-bell lead not a number: nothing
+// written, buffer unchanged) or FileError (cannot be written, would not load, or held:
+// nothing written).
 void SaveSettings();
+// While the last load of the settings file was refused (it exists but could not be read or
+// would not load), no save replaces it: SaveSettings throws FileError with the reason and
+// touches nothing. A later load that is applied whole (of the file or of a backup) lifts it.
+bool SettingsSaveHeld();
 // Reads a settings file (empty: ProgramDir + "Ayarlar.vmq") and pushes every value into the
 // windows' controls, running their handlers. The whole file is checked first: a file that
 // cannot be read throws FileError, one that would fail to load throws ConvertError; either

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -169,23 +170,137 @@ QString WriteFailureReason(const QString& path, const QString& systemReason)
         return QStringLiteral("Dosyanın klasörüne yazılamıyor (yazma izni yok ya da salt okunur).");
     return systemReason;
 }
+
+// Files whose last read was refused, by the file actually read.
+QSet<QString> refusedReads;
+
+QString HoldKey(const QString& path)
+{
+    QString target;
+    try {
+        target = ReplacedFilePath(path);
+    } catch (const FileError&) {
+        target = QFileInfo(path).absoluteFilePath();
+    }
+    const QString canonical = QFileInfo(target).canonicalFilePath();
+    return canonical.isEmpty() ? target : canonical;
+}
+
+QString NotStoredText(const QString& path, const QString& why)
+{
+    return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(path, why);
+}
 } // namespace
+
+QString ReplacedFilePath(const QString& path)
+{
+    QString p = QFileInfo(path).absoluteFilePath();
+    // As many links as the system itself follows before it calls a chain a loop.
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo info(p);
+        if (info.isSymLink()) {
+            p = info.symLinkTarget();
+            if (p.isEmpty())
+                break;
+            continue;
+        }
+        if (!info.exists() || info.isFile())
+            return p;
+        break;
+    }
+    throw FileError(NotStoredText(path, QStringLiteral("bu adda bir dosya değil, bir klasör, aygıt ya da başka bir "
+                                                       "özel dosya var. Hiçbir şey değiştirilmedi.")));
+}
 
 void ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
+    const QString target = ReplacedFilePath(path);
+    if (ReadWasRefused(target))
+        throw FileError(NotStoredText(path, QStringLiteral("bu dosya son okunuşunda yüklenemediği için üzerine "
+                                                           "yazılmıyor. Dosya düzeltilip yeniden yüklenene kadar "
+                                                           "olduğu gibi korunur.")));
+    if (bytes.size() > MaxTextFileBytes)
+        throw FileError(NotStoredText(path, QStringLiteral("yazılacak metin %1 baytı aşıyor, dosya yeniden okunamazdı. "
+                                                           "Dosya değiştirilmedi.")
+                                                .arg(MaxTextFileBytes)));
+    // Given the file itself, never a link: QSaveFile writes beside it and renames over it.
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("\"%1\" dosyası yazılamadı. %2").arg(path, WriteFailureReason(path, file.errorString())));
+        throw FileError(QStringLiteral("\"%1\" dosyası yazılamadı. %2").arg(path, WriteFailureReason(target, file.errorString())));
 }
 
-TextFileContent ReadTextFile(const QString& path)
+void ReplaceTextFile(const QString& path, const QStringList& lines, TextEncoding encoding, const TextCheck& check)
 {
-    return DecodeTextFile(ReadSmallFile(path));
+    const QByteArray bytes = EncodeTextFile(lines, encoding);
+    if (bytes.size() > MaxTextFileBytes)
+        throw FileError(NotStoredText(path, QStringLiteral("yazılacak metin %1 baytı aşıyor, dosya yeniden okunamazdı. "
+                                                           "Dosya değiştirilmedi.")
+                                                .arg(MaxTextFileBytes)));
+    // Read back as the reader reads it.
+    const TextFileContent back = DecodeTextFile(bytes);
+    if (back.lines != lines) {
+        qsizetype i = 0;
+        while (i < lines.size() && i < back.lines.size() && lines.at(i) == back.lines.at(i))
+            ++i;
+        throw FileError(NotStoredText(path, QStringLiteral("%1. satırın metni bir satır sonu ya da dosyada "
+                                                           "saklanamayan bir karakter içeriyor, dosya yazıldığı gibi "
+                                                           "okunamazdı. Dosya değiştirilmedi.")
+                                                .arg(i + 1)));
+    }
+    if (check) {
+        try {
+            check(back);
+        } catch (const std::exception& e) {
+            throw FileError(NotStoredText(path, QStringLiteral("yazılacak metin yeniden okunduğunda yüklenemezdi (%1). "
+                                                               "Dosya değiştirilmedi.")
+                                                    .arg(ExceptionMessage(e))));
+        }
+    }
+    ReplaceFile(path, bytes);
+}
+
+TextFileContent ReadTextFile(const QString& path, const TextCheck& check)
+{
+    try {
+        TextFileContent content = DecodeTextFile(ReadSmallFile(path));
+        if (check)
+            check(content);
+        MarkReadAccepted(path);
+        return content;
+    } catch (...) {
+        MarkReadRefused(path);
+        throw;
+    }
+}
+
+void MarkReadRefused(const QString& path)
+{
+    // Nothing there, nothing to keep: a missing file may be written.
+    if (QFileInfo::exists(path))
+        refusedReads.insert(HoldKey(path));
+    else
+        refusedReads.remove(HoldKey(path));
+}
+
+void MarkReadAccepted(const QString& path)
+{
+    refusedReads.remove(HoldKey(path));
+}
+
+bool ReadWasRefused(const QString& path)
+{
+    return !refusedReads.isEmpty() && QFileInfo::exists(path) && refusedReads.contains(HoldKey(path));
 }
 
 void RemoveReplaceLeftovers(const QString& path)
 {
-    const QFileInfo file(path);
+    QString target;
+    try {
+        target = ReplacedFilePath(path);
+    } catch (const FileError&) {
+        return;
+    }
+    const QFileInfo file(target);
     // QSaveFile writes beside the file under its name and six letters or digits.
     const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())),
                                       QRegularExpression::CaseInsensitiveOption);

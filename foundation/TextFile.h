@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The encoding a string list writes in: the one of the file it last loaded when that began
 // with a byte-order mark, else the ANSI code page (Windows-1254).
@@ -30,11 +31,34 @@ TextFileContent DecodeTextFile(const QByteArray& bytes);
 // fit Windows-1254 is written as UTF-8 with its mark instead of losing letters.
 QByteArray EncodeTextFile(const QStringList& lines, TextEncoding encoding);
 
-// Creates or replaces the file whole (written aside, then renamed). Throws FileError.
+// How a kind of text file is read: throws (an AppError saying why) when its reader would
+// refuse the text. A file's reader and its writer take the same check, so that nothing is
+// written that the reader would refuse.
+using TextCheck = std::function<void(const TextFileContent&)>;
+
+// The file a write of path replaces: the path itself, or the file a symbolic link (or a
+// chain of them) finally names. Throws FileError when that is anything but a regular file
+// or nothing at all (a folder, a FIFO, a device, a socket, a loop of links).
+QString ReplacedFilePath(const QString& path);
+// Creates or replaces the file whole: written beside the file actually replaced, then
+// renamed over it. Refuses, with FileError and nothing replaced, a path that is (or links
+// to) anything but a regular file or a missing one, a file whose last read was refused,
+// and more than MaxTextFileBytes.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
-// Reads and decodes a text file (DecodeTextFile) through ReadSmallFile. Throws FileError
-// when it cannot be read.
-TextFileContent ReadTextFile(const QString& path);
+// Writes the lines as a text file (EncodeTextFile) through ReplaceFile, once the bytes
+// have been read back the way the file's reader reads them: every line as it was given,
+// and check passed. A text that would not read back replaces nothing (FileError).
+void ReplaceTextFile(const QString& path, const QStringList& lines, TextEncoding encoding,
+                     const TextCheck& check = {});
+// Reads and decodes a text file (DecodeTextFile) through ReadSmallFile, then runs check.
+// Throws FileError when it cannot be read, or what check throws. A refused read of a file
+// that exists holds it: no ReplaceFile replaces it until a read of it succeeds.
+TextFileContent ReadTextFile(const QString& path, const TextCheck& check = {});
+// The hold of a file whose contents were refused after they were read (MarkReadRefused),
+// lifted by a read that was accepted (MarkReadAccepted). Keyed by the file actually read.
+void MarkReadRefused(const QString& path);
+void MarkReadAccepted(const QString& path);
+bool ReadWasRefused(const QString& path);
 // Removes what a replace of the file that was killed before its rename left beside it
 // (complete copies named "<name>.XXXXXX"); the file itself is not touched.
 void RemoveReplaceLeftovers(const QString& path);

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+QString MusicListFullText()
+{
+    return QStringLiteral("Müzik listesi dolu: listede en fazla %1 parça olabilir. Diğer dosyalar listeye eklenmedi.")
+        .arg(MaxMusicEntries);
+}
+
 QString MusicFileName(const QString& path)
 {
     return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
@@ -67,7 +73,7 @@ QStringList ReadPlaylistFile(const QString& fileName)
 
 void WriteMusicListFile(const QString& fileName, const QStringList& paths, TextEncoding encoding)
 {
-    ReplaceFile(fileName, EncodeTextFile(paths, encoding));
+    ReplaceListFile(fileName, paths, encoding);
 }
 
 RenameParts SplitForRename(const QString& path)

@@ -9,6 +9,12 @@
 #include <functional>
 #include <vector>
 
+// The most entries the list takes: the settings file carries every path, and this many
+// paths of up to about 800 bytes keep it inside what its reader accepts (MaxTextFileBytes).
+constexpr int MaxMusicEntries = 10000;
+// The warning shown when an addition finds the list full.
+QString MusicListFullText();
+
 // The file name of a path: after its last "\" or "/", the whole path without one.
 QString MusicFileName(const QString& path);
 // The display row of an entry at 1-based position n in its full form: n, ". ", the first

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QPainter>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -282,7 +283,13 @@ void Tfrm_muzik_list::FormClose()
         frm_ana->TB3->setDown(false);
     if (frm_ana && frm_ana->Timer1->Enabled() && ShowBreakNumber() == 0 && StripLessonNo != 0)
         frm_ana->MListTimer->setEnabled(false);
-    SaveSettings();
+    // The list's own copy is kept whatever the settings save meets.
+    try {
+        SaveSettings();
+    } catch (...) {
+        SaveOwnMusicList();
+        throw;
+    }
     SaveOwnMusicList();
 }
 
@@ -303,12 +310,13 @@ void Tfrm_muzik_list::ReplaceMusicList(const QStringList& paths)
     ListBox1->Clear();
     ListBox2->Clear();
     TrackStates.clear();
+    // A settings file that loaded carries no more than its reader takes: all of it stays.
     int k = 0;
     for (const QString& path : paths)
-        AppendEntry(path, PlainRowText(++k, MusicFileName(path)));
+        AppendEntry(path, PlainRowText(++k, MusicFileName(path)), false);
 }
 
-bool Tfrm_muzik_list::AppendEntry(const QString& path, const QString& row)
+bool Tfrm_muzik_list::AppendEntry(const QString& path, const QString& row, bool bounded)
 {
     if (!IsStorableLineText(path)) {
         // One box for a whole drop, scan or load, shown once the command has ended.
@@ -318,6 +326,16 @@ bool Tfrm_muzik_list::AppendEntry(const QString& path, const QString& row)
                 UnstorableWarningDue = false;
                 Dialogs::MessageBox(UnstorableNameText(path), UnstorableNameCaption(), Dialogs::Ok, Dialogs::Warning);
             });
+        }
+        return false;
+    }
+    if (bounded && ListBox2->Count() >= MaxMusicEntries) {
+        // One warning for a whole drop, scan or load: the rest of it is refused silently.
+        if (!ListFullWarned) {
+            ListFullWarned = true;
+            QTimer::singleShot(0, this, [this] { ListFullWarned = false; });
+            Beep::MessageBeep(0);
+            Dialogs::MessageBoxNoWait(MusicListFullText(), QStringLiteral("Uyarı"), Dialogs::Warning);
         }
         return false;
     }
@@ -443,7 +461,11 @@ void Tfrm_muzik_list::ListeYkle1Click()
     OpenDialog1->Title = QStringLiteral("Müzik Listesi Yükle");
     if (!OpenDialog1->Execute())
         return;
-    LastLoadedFile = OpenDialog1->FileName;
+    // The rename saves the list back into it: a list file, never a sound file chosen first
+    // (and never one whose read is refused: the file writer keeps that one as it is).
+    LastLoadedFile = TurkishCase(GetShortExtension(OpenDialog1->FileName).trimmed(), QStringLiteral("K")) == QLatin1String("jov")
+        ? OpenDialog1->FileName
+        : QString();
     for (const QString& file : OpenDialog1->Files) {
         if (TurkishCase(GetShortExtension(file).trimmed(), QStringLiteral("K")) == QLatin1String("jov"))
             AppendMusicListFile(file);

@@ -81,8 +81,9 @@ public:
     void ReplaceMusicList(const QStringList& paths);
     void RemoveMusicEntry(int i);
     // Every entry comes in here. A path that no line of a file can hold (a line break or
-    // another control character in it) is left out, and one warning names it.
-    bool AppendEntry(const QString& path, const QString& row);
+    // another control character in it) is left out, and one warning names it; while bounded,
+    // so is every entry past MaxMusicEntries, with one warning a command.
+    bool AppendEntry(const QString& path, const QString& row, bool bounded = true);
     void AddMusicFile(const QString& path);
     void AppendMusicListFile(const QString& fileName);
     // Every row anew in the full form of MusicRowText.
@@ -161,6 +162,7 @@ private:
     // Drops waiting for a folder scan to end, and the scan's thread.
     QStringList PendingDrops;
     bool ScanRunning = false;
+    bool ListFullWarned = false;
     std::thread ScanThread;
     void HandlePendingDrops();
     void JoinScan();

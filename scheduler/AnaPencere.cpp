@@ -349,14 +349,15 @@ void Tfrm_ana::FormClose()
     // The decoded melody copies go with the program.
     const QString cache = DecodedMelodyCache();
     QDir dir(cache);
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (frm_melodiler) {
         frm_melodiler->DeletefileList->Clear();
         for (const QString& name : files)
             frm_melodiler->DeletefileList->Add(name);
     }
+    // Joined by hand: QDir::filePath takes a name beginning with ":" for a resource path.
     for (const QString& name : files)
-        QFile::remove(dir.filePath(name));
+        QFile::remove(dir.absolutePath() + QLatin1Char('/') + name);
 
     AmplifierPowerOff();
     QThread::msleep(500);   // the board takes its last command before its port closes
@@ -428,8 +429,9 @@ void Tfrm_ana::Timer1Timer()
         return;
     MelodyPreviewPlaying = false;
 
-    // 3. Settings save.
-    if (TickCount() % 300 == 0)
+    // 3. Settings save; none over a settings file whose load was refused (the error list
+    // already says so).
+    if (TickCount() % 300 == 0 && !SettingsSaveHeld())
         SaveSettings();
 
     // 4. Information board.

@@ -27,7 +27,8 @@ void Tfrm_ana::YedekAl1Click()
                                                QStringLiteral("Yedek Al (*.yed)|*.yed"), QStringLiteral("yed"));
     if (path.isEmpty())
         return;
-    ReplaceFile(SettingsBackupFileName(path, Tarih->text()), EncodeTextFile(ayar_list->Items(), SettingsBufferEncoding()));
+    ReplaceTextFile(SettingsBackupFileName(path, Tarih->text()), ayar_list->Items(), SettingsBufferEncoding(),
+                    CheckSettingsFileText);
 }
 
 void Tfrm_ana::YedekYkle1Click()

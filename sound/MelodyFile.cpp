@@ -3,7 +3,9 @@
 #include "foundation/ProgramState.h"
 #include "foundation/TextFile.h"
 #include "platform/Errors.h"
+#include "platform/FileIdentity.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +62,14 @@ void CopyBlocks(QFile& in, QSaveFile& out, bool inverse)
 }
 } // namespace
 
+QString DecodedCopyKey(const QString& mldPath)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QFileInfo(mldPath).absoluteFilePath().toUtf8());
+    hash.addData(FileIdentity(mldPath));
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
 bool IsMelodyHeaderExtension(const QString& extension)
 {
     if (extension.size() != 3 || !FitsWindows1254(extension))
@@ -91,10 +101,13 @@ void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath)
     const QString extension = GetShortExtension(source);
     if (!IsMelodyHeaderExtension(extension))
         throw FileError(QStringLiteral("Uzantısı şifrelenemez: %1").arg(source));
+    // As the decoder does: a FIFO would hold the open, a device would never end.
+    if (!QFileInfo(source).isFile())
+        throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(source));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Dosya açılamadı: %1").arg(source));
-    QSaveFile out(outPath);
+    QSaveFile out(ReplacedFilePath(outPath));
     if (!out.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(outPath));
     // The header's characters travel in the Turkish ANSI code page, as files of the Windows
@@ -121,17 +134,17 @@ QString DecodeMelodyFile(const QString& mldPath)
     const QString extension = FromWindows1254(header);
     if (header.size() != 3 || !IsMelodyHeaderExtension(extension))
         return QString();
-    // The copy's name: the scrambled file's name without its last four characters, a dot
-    // and the header's extension; only the part after the last separator counts.
-    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char('.') + extension;
+    // The copy's name: the scrambled file's name without its last four characters, the key
+    // of that very file as it is now, a dot and the header's extension.
+    QString dir, name = path.left(std::max<qsizetype>(0, path.size() - 4));
     SplitPathName(QString(name), dir, name);
-    const QString playPath = DecodedMelodyCache() + name;
-    // The copy is keyed by its name alone and reused as it is.
+    const QString playPath = DecodedMelodyCache() + name + QLatin1Char('~') + DecodedCopyKey(path) + QLatin1Char('.') + extension;
+    // Reused while the scrambled file stays as it was decoded.
     if (QFileInfo::exists(playPath))
         return playPath;
     // A program folder copied without its empty folders has no cache folder.
     QDir().mkpath(DecodedMelodyCache());
-    QSaveFile out(playPath);
+    QSaveFile out(ReplacedFilePath(playPath));
     if (!out.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Dosya oluşturulamadı: %1").arg(playPath));
     CopyBlocks(in, out, true);

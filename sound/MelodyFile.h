@@ -20,13 +20,18 @@ QString ScrambledMelodyName(const QString& sourcePath);
 bool IsMelodyHeaderExtension(const QString& extension);
 // Writes the scrambled file of the source (to mldPath, or to ScrambledMelodyName when it
 // is empty), replacing a file of that name. Throws FileError, also for a source whose
-// extension the header cannot hold.
+// extension the header cannot hold and for a source that is not a regular file (a FIFO, a
+// device or a folder, or a link to one: refused before it is opened).
 void EncodeMelodyFile(const QString& sourcePath, const QString& mldPath = QString());
 // For an existing ".MLD" file the path of its playable decoded copy in DecodedMelodyCache
-// (made on the first call, reused afterwards); for a missing one the ".MLD" path itself;
-// for one whose header holds no such extension an empty text (nothing to play).
-// Throws FileError.
+// (made on the first call, reused while the file stays as it was); for a missing one the
+// ".MLD" path itself; for one whose header holds no such extension an empty text (nothing
+// to play). The copy is named by the scrambled file's name, "~", DecodedCopyKey and the
+// header's extension. Throws FileError, also for a folder, FIFO or device in its place.
 QString DecodeMelodyFile(const QString& mldPath);
+// The key of a scrambled file as it is now (its full path and FileIdentity), 16 hex digits.
+// A file that is changed or replaced, or another file of the same name, has another key.
+QString DecodedCopyKey(const QString& mldPath);
 
 // The block and group rule over a whole byte sequence (block boundaries every 2048 bytes).
 QByteArray ScrambleMelodyBytes(const QByteArray& bytes);

@@ -64,7 +64,9 @@ void Tfrm_ztablo::BitBtn1Click()
                                                QStringLiteral("Zaman Tablosu (*.Ztb)|*.Ztb"), QStringLiteral("Ztb"));
     if (path.isEmpty())
         return;
-    ReplaceFile(path, EncodeTextFile(Zlist->Items(), TextEncoding::Ansi));
+    // Read back by the loader's own reading before anything is replaced.
+    ReplaceListFile(path, Zlist->Items(), TextEncoding::Ansi,
+                    [](const TextFileContent& back) { TimetableFromBackupLines(back.lines, TimetableTexts()); });
 }
 
 void Tfrm_ztablo::BitBtn2Click()

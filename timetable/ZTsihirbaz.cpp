@@ -223,7 +223,7 @@ void Tfrm_zt_sihirbaz::btn_aktarClick()
         if (DayBox(d)->isChecked())
             TransferWizardListToDay(d);
     SetFormulaItems(WizardHistoryAfterTransfer(FormulaItems(), TrimText(FormulaText())));
-    ReplaceFile(HistoryFileName(), EncodeTextFile(FormulaItems(), TextEncoding::Ansi));
+    ReplaceListFile(HistoryFileName(), FormulaItems(), TextEncoding::Ansi);
     close();
 }
 

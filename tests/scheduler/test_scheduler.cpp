@@ -545,6 +545,10 @@ private slots:
         QDir().mkpath(DecodedMelodyCache());
         Fixture::WriteFile(DecodedMelodyCache() + QStringLiteral("a.wav"), "x");
         Fixture::WriteFile(DecodedMelodyCache() + QStringLiteral("b.mp3"), "x");
+        // Names that are not plain: a resource-like ":", a hidden one, a decoded copy's key.
+        Fixture::WriteFile(DecodedMelodyCache() + QStringLiteral(":zil.wav"), "x");
+        Fixture::WriteFile(DecodedMelodyCache() + QStringLiteral(".gizli.wav"), "x");
+        Fixture::WriteFile(DecodedMelodyCache() + QStringLiteral("Okul Zili~0123456789abcdef.mp3"), "x");
         for (MediaPlayer* p : {frm_melodiler->MP1, frm_ayarlar->z_Player1}) {
             p->FileName = bellFile;
             p->Open();
@@ -554,7 +558,7 @@ private slots:
         frm_ana->Timer2->setEnabled(true);
         lptWrites.clear();
         frm_ana->FormClose();
-        QVERIFY(QDir(DecodedMelodyCache()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QDir(DecodedMelodyCache()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
         QCOMPARE(frm_melodiler->MP1->Mode(), MediaMode::NotReady);
         QCOMPARE(frm_ayarlar->z_Player1->Mode(), MediaMode::NotReady);
         QVERIFY(lptWrites.contains(qMakePair(Clock::MsecsOfDay(), 0)));

@@ -203,6 +203,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ConvertError, LoadSettings());
         QCOMPARE(frm_ana->ayar_list->Items(), bufferBefore);
         QCOMPARE(frm_melodiler->txt_ogr_zili->text(), QStringLiteral("Muzik/ogrenci_giris_zili.wav"));
+        // Nothing is saved over the refused file until a load succeeds.
+        QVERIFY_THROWS_EXCEPTION(FileError, SaveSettings());
+        QCOMPARE(ReadBytes(SettingsPath()), bytes);
+        Fixture::WriteFile(SettingsPath(), DefaultFile());
+        LoadSettings();
         SaveSettings();
         QCOMPARE(ReadBytes(SettingsPath()), DefaultFile());
     }

@@ -351,20 +351,19 @@ private slots:
         const QString src = Fixture::WriteFile(dir.path() + QStringLiteral("/Okul Zili.mp3"), QByteArray(3000, 'a'));
         EncodeMelodyFile(src);
         const QString mld = dir.path() + QStringLiteral("/Okul Zili.MLd");
-        const QString copy = DecodedMelodyCache() + QStringLiteral("Okul Zili.mp3");
-        QFile::remove(copy);
         frm_melodiler->txt_cikis_zili->setText(mld);
         zilical(QStringLiteral("C"));
-        QCOMPARE(mp()->openedPath, copy);
+        const QString copy = mp()->openedPath;
+        QVERIFY(copy.startsWith(DecodedMelodyCache() + QStringLiteral("Okul Zili~")));
+        QVERIFY(copy.endsWith(QStringLiteral(".mp3")));
+        QCOMPARE(Fixture::ReadFile(copy), QByteArray(3000, 'a'));
         QVERIFY(frm_melodiler->MP1->Shareable);
-        // Changed since: the copy made first is played again, not decoded anew.
+        // Changed since: decoded anew, the new sound rings.
         Fixture::WriteFile(src, QByteArray(3000, 'b'));
         EncodeMelodyFile(src);
         zilical(QStringLiteral("C"));
-        QCOMPARE(mp()->openedPath, copy);
-        QFile f(copy);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray(3000, 'a'));
+        QVERIFY(mp()->openedPath != copy);
+        QCOMPARE(Fixture::ReadFile(mp()->openedPath), QByteArray(3000, 'b'));
     }
 
     void runningTaskMelodyIsStopped()

@@ -29,6 +29,12 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Where the decoded copy of a scrambled file is: its name, its key, the source's extension.
+QString CopyOf(const QString& mld, const QString& stem, const QString& extension)
+{
+    return DecodedMelodyCache() + stem + QLatin1Char('~') + DecodedCopyKey(mld) + QLatin1Char('.') + extension;
+}
+
 // What one group of 24 becomes: output byte k is input byte MelodyScramble[k].
 QByteArray ScrambledGroup(const QByteArray& group)
 {
@@ -135,28 +141,45 @@ private slots:
         QVERIFY(QFileInfo::exists(mld));
         QVERIFY(ReadAll(mld).mid(3) != source || size < 24);
         const QString copy = DecodeMelodyFile(mld);
-        QCOMPARE(copy, DecodedMelodyCache() + name);
+        QCOMPARE(copy, CopyOf(mld, name.left(name.size() - 4), name.right(3)));
         QCOMPARE(ReadAll(copy), source);
     }
 
-    void cacheKeepsTheFirstCopyAndIsKeyedByName()
+    // The copy is reused while its scrambled file stays as it was; a file that changes (a
+    // bad one mended, one of the same size written again) or another file of the same name
+    // is decoded anew.
+    void cacheIsKeyedByTheFileAsItIs()
     {
         const QString a = Fixture::WriteFile(Folder() + QStringLiteral("a/Zil.mp3"), Pattern(3000, 1));
         const QString b = Fixture::WriteFile(Folder() + QStringLiteral("b/Zil.mp3"), Pattern(3000, 2));
+        const QString mldA = Folder() + QStringLiteral("a/Zil.MLd");
+        // A bad file first: the header alone, an empty copy.
+        Fixture::WriteFile(mldA, "mp3");
+        const QString empty = DecodeMelodyFile(mldA);
+        QCOMPARE(ReadAll(empty), QByteArray());
+
         EncodeMelodyFile(a);
         EncodeMelodyFile(b);
-        const QString copy = DecodeMelodyFile(Folder() + QStringLiteral("a/Zil.MLd"));
+        const QString copy = DecodeMelodyFile(mldA);
+        QVERIFY(copy != empty);
         QCOMPARE(ReadAll(copy), Pattern(3000, 1));
+        QFile::remove(empty);
+        // Unchanged: the same copy, not decoded again (its own bytes stay as they are).
+        Fixture::WriteFile(copy, "kept");
+        QCOMPARE(DecodeMelodyFile(mldA), copy);
+        QCOMPARE(ReadAll(copy), QByteArray("kept"));
 
-        // The scrambled file changes: the copy is reused as it is.
-        Fixture::WriteFile(a, Pattern(500, 9));
+        // Written again with other bytes of the same size.
+        Fixture::WriteFile(a, Pattern(3000, 9));
         EncodeMelodyFile(a);
-        QCOMPARE(DecodeMelodyFile(Folder() + QStringLiteral("a/Zil.MLd")), copy);
-        QCOMPARE(ReadAll(copy), Pattern(3000, 1));
+        const QString again = DecodeMelodyFile(mldA);
+        QVERIFY(again != copy);
+        QCOMPARE(ReadAll(again), Pattern(3000, 9));
 
-        // Another folder, same name: the same copy.
-        QCOMPARE(DecodeMelodyFile(Folder() + QStringLiteral("b/Zil.MLd")), copy);
-        QCOMPARE(ReadAll(copy), Pattern(3000, 1));
+        // Another folder, same name: its own copy.
+        const QString other = DecodeMelodyFile(Folder() + QStringLiteral("b/Zil.MLd"));
+        QVERIFY(other != again);
+        QCOMPARE(ReadAll(other), Pattern(3000, 2));
     }
 
     // A program folder without the cache folder (copied without its empty folders): the
@@ -168,7 +191,7 @@ private slots:
         QVERIFY(QDir(DecodedMelodyCache()).removeRecursively());
         QDir(ProgramDir).rmdir(QStringLiteral("yardim/resimler"));
         const QString copy = DecodeMelodyFile(ScrambledMelodyName(src));
-        QCOMPARE(copy, DecodedMelodyCache() + QStringLiteral("Giriş.mp3"));
+        QCOMPARE(copy, CopyOf(ScrambledMelodyName(src), QStringLiteral("Giriş"), QStringLiteral("mp3")));
         QCOMPARE(ReadAll(copy), Pattern(5000, 4));
     }
 
