@@ -15,6 +15,8 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -138,6 +140,95 @@ private slots:
             QSKIP("root reads a file without read permission");
         QCOMPARE(Paths(), (QStringList{"@a.mp3"}));
         QCOMPARE(errors.size(), 1);
+    }
+
+    // A play list as a Linux player writes it (UTF-8 without a mark) and one written on
+    // Windows (Windows-1254) both import their Turkish names; the entries' files exist.
+    void playListsAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString name = QStringLiteral("şarkı bir.wav");
+        QTest::newRow("UTF-8 without a mark") << (name + QStringLiteral("\n")).toUtf8();
+        QTest::newRow("Windows-1254") << QByteArray("\xFE" "ark\xFD bir.wav\r\n");
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + (name + QStringLiteral("\r\n")).toUtf8();
+    }
+    void playListsAsTheyCome()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString track = Touch(QStringLiteral("pl/şarkı bir.wav"));
+        Fixture::WriteFile(dir + "pl/liste.m3u", bytes);
+        Drop({dir + "pl/liste.m3u"});
+        QCOMPARE(m->ListBox2->Items(), QStringList{track});
+        QCOMPARE(Rows(), QStringList{QStringLiteral("1. /: Şarkı bir.wav")});
+        QVERIFY(errors.isEmpty());
+    }
+
+    // Lists of millions of short lines and lists of data are refused as they are read, in
+    // little time, and add nothing; the drop's error names the list.
+    void endlessAndBinaryListsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray noise(64 * 1024, '\0');
+        QRandomGenerator random(11);
+        for (char& b : noise)
+            b = char(random.bounded(256));
+        QTest::newRow("8 MB of short lines") << "uzun.jov" << QByteArray("a\n").repeated(4 * 1024 * 1024 - 1);
+        QTest::newRow("8 MB of short play-list lines") << "uzun.m3u" << QByteArray("a\n").repeated(4 * 1024 * 1024 - 1);
+        QTest::newRow("random bytes as a list") << "gurultu.jov" << noise;
+        QTest::newRow("random bytes as a play list") << "gurultu.m3u" << noise;
+        QTest::newRow("a NUL in a path") << "nul.jov" << QByteArray("/m/a.mp3\r\n/m/b\0.mp3\r\n", 22);
+    }
+    void endlessAndBinaryListsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        Touch("a.mp3");
+        Fixture::WriteFile(dir + name, bytes);
+        QElapsedTimer took;
+        took.start();
+        Drop({dir + "a.mp3", dir + name, dir + "a.mp3"});
+        QVERIFY2(took.elapsed() < 3000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(Paths(), QStringList{"@a.mp3"});
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(name), qPrintable(errors.first()));
+    }
+
+    // A path that no line can hold (a line break in a file's name) is left out of the list,
+    // with one warning for the whole drop; the others come in.
+    void unstorablePathsLeftOut()
+    {
+        Touch("Agac/a.mp3");
+        Touch("Agac/b\nc.mp3");
+        Touch("Agac/d\re.mp3");
+        Touch("Agac/f.mp3");
+        Drop({dir + "Agac"});
+        QCOMPARE(Paths(), (QStringList{"@Agac/a.mp3", "@Agac/f.mp3"}));
+        QCOMPARE(int(TrackStates.size()), 2);
+        QTRY_COMPARE(Dialogs::History().size(), 1);
+        QCOMPARE(Dialogs::History().first().caption, QStringLiteral("Uyarı"));
+        QVERIFY(Dialogs::History().first().text.contains(QStringLiteral("Bu dosya adı kaydedilemez")));
+    }
+
+    // With both "liste.jov" and "Liste.Jov" in the folder, the list is read from the one and
+    // written back into the same one; the other is left as it was.
+    void ownListIsOneFileWhateverItsCase()
+    {
+        const QString first = Touch("bir.mp3"), second = Touch("iki.mp3");
+        Fixture::WriteFile(dir + "liste.jov", (second + "\r\n").toUtf8());
+        Fixture::WriteFile(dir + "Liste.Jov", (first + "\r\n").toUtf8());
+        const QString read = ProgramFile(QStringLiteral("liste.jov"));
+        QCOMPARE(read, ProgramFile(QStringLiteral("Liste.Jov")));
+        const QString other = read.endsWith(QStringLiteral("liste.jov")) ? dir + "Liste.Jov" : dir + "liste.jov";
+        const QByteArray otherBytes = Fixture::ReadFile(other);
+        m->FormCreate();
+        const QString listed = m->ListBox2->Item(0);
+        QCOMPARE(Fixture::ReadFile(read), (listed + "\r\n").toUtf8());
+        Touch("uc.mp3");
+        Drop({dir + "uc.mp3"});
+        m->SaveOwnMusicList();
+        QCOMPARE(Fixture::ReadFile(read), (listed + "\r\n" + dir + "uc.mp3\r\n").toUtf8());
+        QCOMPARE(Fixture::ReadFile(other), otherBytes);
     }
 
     // Drops onto anything but the list add nothing.
