@@ -124,6 +124,11 @@ bool Write(const QString& programFile)
 {
     if (!QDir().mkpath(AutostartFolder()))
         return false;
+    // Only a regular file (or none) is replaced: never a folder, a FIFO or a device, nor
+    // what a link names of them.
+    const QFileInfo existing(EntryPath());
+    if ((existing.exists() && !existing.isFile()) || (existing.isSymLink() && !existing.exists()))
+        throw FileError(QStringLiteral("%1 yazılamadı: bu adda bir dosya değil, başka bir şey var.").arg(EntryPath()));
     QSaveFile file(EntryPath());
     const QByteArray text = QStringLiteral(
         "[Desktop Entry]\n"

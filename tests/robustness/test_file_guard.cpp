@@ -12,6 +12,7 @@
 #include "foundation/TextFile.h"
 #include "music/MusicList.h"
 #include "music/UMuzik_List.h"
+#include "platform/Autostart.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/ExceptionGuard.h"
@@ -427,6 +428,8 @@ class TestOnlyRegularFiles : public QObject {
              [] { frm_zt_sihirbaz->btn_aktarClick(); }},
             {QStringLiteral("scrambled melody"), [] { return ProgramDir + QStringLiteral("Muzik/sifre.MLd"); },
              [] { EncodeMelodyFile(Fixture::WriteFile(ProgramDir + QStringLiteral("Muzik/sifre.wav"), "RIFF melody")); }},
+            {QStringLiteral("autostart entry"), [] { return Autostart::EntryPath(); },
+             [] { Autostart::Write(ProgramDir + QStringLiteral("Tarvenix")); }},
             {QStringLiteral("melody to scramble"), [] { return ProgramDir + QStringLiteral("Muzik/kaynak.wav"); },
              [] { EncodeMelodyFile(ProgramDir + QStringLiteral("Muzik/kaynak.wav")); }},
         };
@@ -579,6 +582,28 @@ private slots:
         QVERIFY(QFileInfo::exists(ProgramDir + QStringLiteral("Muzik/Yeni.mp3")));
         QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
         QCOMPARE(Fixture::ReadFile(path), bytes);
+    }
+
+    // The program's own list refused at the window's creation (too large) is kept as it
+    // is: the list starts empty, and its close does not write the empty list over it.
+    void aRefusedOwnListIsKept()
+    {
+        QByteArray bytes;
+        while (bytes.size() <= MaxTextFileBytes)
+            bytes += "/okul/muzik/" + QByteArray(100, 'z') + ".mp3\r\n";
+        const QString own = Fixture::WriteFile(ProgramDir + QStringLiteral("liste.jov"), bytes);
+        Tfrm_muzik_list* saved = frm_muzik_list;
+        auto* w = new Tfrm_muzik_list();
+        frm_muzik_list = saved;
+        QCOMPARE(w->ListBox2->Count(), 0);
+        QVERIFY_THROWS_EXCEPTION(FileError, w->SaveOwnMusicList());
+        delete w;
+        QCOMPARE(QFileInfo(own).size(), qint64(bytes.size()));
+        QCOMPARE(Fixture::ReadFile(own), bytes);
+        // Mended: read again, it may be written again.
+        Fixture::WriteFile(own, "/m/a.mp3\r\n");
+        QCOMPARE(ReadMusicListFile(own), QStringList{QStringLiteral("/m/a.mp3")});
+        frm_muzik_list->SaveOwnMusicList();
     }
 
     // The list stops at MaxMusicEntries with one warning; that many long paths still make a
