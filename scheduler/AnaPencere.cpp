@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QToolBar>
 
@@ -57,6 +58,20 @@ const char* const MusicStartCaption = "Müzik Yayını Başlat ";
 qint64 NowMs()
 {
     return Clock::Now().toMSecsSinceEpoch();
+}
+
+// window directly below above (its left edge, its frame's bottom), moved up only as far as
+// keeps its frame on the screen.
+void PlaceBelow(QWidget* window, const QWidget* above)
+{
+    QPoint topLeft(above->x(), above->y() + above->frameGeometry().height());
+    if (const QScreen* screen = above->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize frame = window->frameGeometry().size();
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
+    }
+    window->move(topLeft);
 }
 
 QString TimeOfDayText()
@@ -650,7 +665,7 @@ void Tfrm_ana::RefreshClockAndStatus()
 
     // 2. The error window sits below the main window.
     if (TickCount() % 10 == 0 && test && test->isVisible() && !test->isMaximized())
-        test->move(x(), y() + frameGeometry().height());
+        PlaceBelow(test, this);
 
     // 3. Clock texts.
     const QString time = TimeOfDayText();

@@ -100,6 +100,8 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormClose(bool& canClose);
     void btn_yardimClick();
+    // At the screen's top left, as high as the help window and reaching up to it.
+    void PlaceBesideHelp();
 
     // ---- The task grid's editing (UGenelAyarlar_Grid.cpp) ----
     Edit* saat1;                        // time, "hh:mm" overwritten in place

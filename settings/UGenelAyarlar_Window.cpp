@@ -35,6 +35,8 @@ QSet<QString>& StandingErrors()
 void Tfrm_ayarlar::LayOutWindow()
 {
     resize(ClientWidth, ClientHeight);
+    // Its controls stand at fixed places: the help window beside it leaves it this room.
+    setMinimumSize(ClientWidth, ClientHeight);
 
     // Top: the headers over the breaks and over the tasks.
     Panel1 = new Panel(this);
@@ -164,6 +166,12 @@ void Tfrm_ayarlar::btn_yardimClick()
     Tfrm_ayarlar_yardim* help = frm_ayarlar_yardim;
     help->show();
     help->RichEdit1->setGeometry(0, 0, help->width(), help->height());
+    PlaceBesideHelp();
+}
+
+void Tfrm_ayarlar::PlaceBesideHelp()
+{
+    Tfrm_ayarlar_yardim* help = frm_ayarlar_yardim;
     const QRect helpFrame = help->frameGeometry();
     const QPoint topLeft = screen() ? screen()->availableGeometry().topLeft() : QPoint();
     move(topLeft);

@@ -12,6 +12,7 @@ Tfrm_ayarlar_yardim* frm_ayarlar_yardim = nullptr;
 
 namespace {
 constexpr int HelpWidth = 380;
+constexpr int LeastHelpWidth = 200;
 } // namespace
 
 Tfrm_ayarlar_yardim::Tfrm_ayarlar_yardim() : QWidget(nullptr, Qt::Window)
@@ -43,10 +44,29 @@ void Tfrm_ayarlar_yardim::AlignToScreenRight()
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    const int frameWidth = frameGeometry().width() - width();
-    const int frameHeight = frameGeometry().height() - height();
-    resize(HelpWidth, area.height() - frameHeight);
-    move(area.right() + 1 - HelpWidth - frameWidth, area.top());   // the frame's position
+    // The frame is known once the window manager has framed the window; until then it
+    // counts as none, and the window is aligned again when it comes.
+    alignedFrame = frameGeometry().size() - size();
+    // The settings window beside it keeps its whole width.
+    const int besideWidth = frm_ayarlar ? frm_ayarlar->minimumWidth() + alignedFrame.width() : 0;
+    const int width = qBound(LeastHelpWidth, area.width() - besideWidth - alignedFrame.width(), HelpWidth);
+    resize(width, area.height() - alignedFrame.height());
+    move(area.right() + 1 - width - alignedFrame.width(), area.top());   // the frame's position
+}
+
+void Tfrm_ayarlar_yardim::FollowFrame()
+{
+    if (!isVisible() || frameGeometry().size() - size() == alignedFrame)
+        return;
+    AlignToScreenRight();
+    if (frm_ayarlar && frm_ayarlar->isVisible() && !frm_ayarlar->isMaximized())
+        frm_ayarlar->PlaceBesideHelp();
+}
+
+void Tfrm_ayarlar_yardim::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FollowFrame();
 }
 
 void Tfrm_ayarlar_yardim::FormResize()
@@ -64,6 +84,7 @@ void Tfrm_ayarlar_yardim::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+    FollowFrame();
 }
 
 void Tfrm_ayarlar_yardim::showEvent(QShowEvent* event)

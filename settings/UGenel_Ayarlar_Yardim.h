@@ -18,11 +18,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // At the right edge of the screen, its frame inside the screen's height.
     void AlignToScreenRight();
+    // Aligned again when the window manager's frame arrives or changes.
+    void FollowFrame();
+    QSize alignedFrame;
 };
 
 extern Tfrm_ayarlar_yardim* frm_ayarlar_yardim;

@@ -187,7 +187,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
         auto* bar = new TrackBar(group, 0, 65535);
         bar->setTickInterval(1500);
         bar->setTickPosition(QSlider::TicksBelow);
-        bar->setMinimumWidth(150);
+        bar->setMinimumWidth(120);
         bar->setToolTip(QStringLiteral("Çalacak olan zilin ses seviyesini belirleyin"));
         auto* percent = new Label(QStringLiteral("     ."), group);
         auto* listen = new ToolButton(group);
@@ -197,22 +197,25 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
                                        : QStringLiteral("Seçtiğiniz anonsu dinleyin"));
         auto* durationLabel = new Label(QStringLiteral("Çalma süresi"), group);
         auto* unitLabel = new Label(QStringLiteral("Sn."), group);
+        // Three short rows, so that two kinds stand side by side on a 1280-pixel screen:
+        // the path and its select button; the play time, the "Çal" box and the listen
+        // button; the volume.
         g->addWidget(path, 0, 0, 1, 5);
         g->addWidget(select, 0, 5, 1, 2);
         g->addWidget(durationLabel, 1, 0);
         g->addWidget(spin, 1, 1);
         g->addWidget(unitLabel, 1, 2);
-        g->addWidget(new Label(QString::fromUtf8(k.volumeLabel), group), 1, 3);
-        g->addWidget(bar, 1, 4);
-        g->addWidget(percent, 1, 5);
         g->addWidget(listen, 1, 6);
-        g->setColumnStretch(4, 1);
+        g->addWidget(new Label(QString::fromUtf8(k.volumeLabel), group), 2, 0, 1, 3);
+        g->addWidget(bar, 2, 3, 1, 3);
+        g->addWidget(percent, 2, 6);
+        g->setColumnStretch(3, 1);
         if (k.play) {
             auto* play = new CheckBox(QStringLiteral("Çal"), group);
             play->setChecked(true);
             if (k.playHint)
                 play->setToolTip(QString::fromUtf8(k.playHint));
-            g->addWidget(play, 2, 0);
+            g->addWidget(play, 1, 4, 1, 2, Qt::AlignRight);
             this->*k.play = play;
         }
         this->*k.path = path;
@@ -225,7 +228,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
         if (k.page == 0)
             grid0->addWidget(group, n / 2, n % 2);
         else
-            grid1->addWidget(group, n, 0, 1, 2);
+            grid1->addWidget(group, n, 0);
         connect(select, &QPushButton::clicked, this, [this, f = k.selectClick] { (this->*f)(); });
         connect(bar, &QSlider::valueChanged, this, [this, f = k.barChange] { (this->*f)(); });
     }
@@ -271,6 +274,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     okuma_saati->setFixedHeight(okuma_saati->sizeHintForRow(0) * 7 + 8);
     Label33 = new Label(QStringLiteral("Kitap okuma anonsunun yapılabilmesi için kitap okuma saatlerini belirleyin"),
                         TabSheet2);
+    Label33->setWordWrap(true);
     Label34 = new Label(QStringLiteral("Kitap okuma saatinin başladığını belirten anons yapmak istiyorsanız yukarıdaki "
                                        "listeden kitap okuma saatini veya saatlerni seçiniz"),
                         TabSheet2);
@@ -278,11 +282,17 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     Label33->hide();
     Label34->hide();
     SpeedButton2 = TextButton("Çalan Melodiyi Durdur", "Çalan melodiyi durudur.", TabSheet2);
-    grid1->addWidget(Label33, 3, 0, 1, 2);
-    grid1->addWidget(okuma_saati, 4, 0);
-    grid1->addWidget(Label34, 5, 0, 1, 2);
-    grid1->addWidget(SpeedButton2, 6, 0, Qt::AlignLeft);
-    grid1->setRowStretch(7, 1);
+    // The reading-hour lessons beside the three announcements.
+    auto* readingHour = new QVBoxLayout();
+    readingHour->addWidget(Label33);
+    readingHour->addWidget(okuma_saati);
+    readingHour->addWidget(Label34);
+    readingHour->addStretch(1);
+    grid1->addLayout(readingHour, 0, 1, 3, 1);
+    grid1->setColumnStretch(0, 1);
+    grid1->setColumnStretch(1, 1);
+    grid1->addWidget(SpeedButton2, 3, 0, Qt::AlignLeft);
+    grid1->setRowStretch(4, 1);
 
     CreateShutdownPage(TabSheet3);
 

@@ -763,6 +763,6 @@ private slots:
 REGISTER_TEST(TestTaskTimeEditor)
 REGISTER_TEST(TestTaskGrid)
 REGISTER_TEST(TestMelodyDialogFilters)
-REGISTER_TEST(TestSettingsWindow)
+REGISTER_TEST_ON_SCREEN(TestSettingsWindow, 1366, 768)
 REGISTER_TEST(TestAppException)
 #include "test_settings_window.moc"
