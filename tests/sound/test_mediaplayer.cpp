@@ -207,8 +207,9 @@ private slots:
                     first = i;
                 last = i;
             }
-        // Nothing cut sounds 395 to 399 ms on a quiet machine, down to 389 ms with every
-        // core busy; a notice at the last sample's due time cut 20 to 30 ms.
+        // Nothing cut sounds 397 to 399 ms; on a busy machine one 10 ms fragment may go
+        // (389 to 391 ms, seen with every core busy). A notice at the last sample's due time
+        // cut 20 to 30 ms.
         const qint64 soundedMs = (last - first) * 1000 / 16000;
         QVERIFY2(soundedMs >= 385, qPrintable(QStringLiteral("%1 ms of 400 sounded").arg(soundedMs)));
     }
