@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionHeader>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -462,6 +464,66 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidg
             }
             setItem(r, c, it);
         }
+}
+
+void StringGrid::FixFirstRowAndColumn()
+{
+    horizontalHeader()->setFixedHeight(rowHeight(0));
+    verticalHeader()->setFixedWidth(columnWidth(0));
+    setRowHidden(0, true);
+    setColumnHidden(0, true);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        header->setMinimumSectionSize(8);
+        header->show();
+    }
+    ShowFixedTexts(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+    connect(model(), &QAbstractItemModel::dataChanged, this, &StringGrid::ShowFixedTexts);
+    // The corner cell shows its text too.
+    setCornerButtonEnabled(false);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QString::fromLatin1(b->metaObject()->className()) == QLatin1String("QTableCornerButton")) {
+            corner = b;
+            corner->installEventFilter(this);
+        }
+}
+
+void StringGrid::ShowFixedTexts(const QModelIndex& from, const QModelIndex& to)
+{
+    if (from.row() == 0)
+        for (int c = std::max(1, from.column()); c <= to.column(); ++c) {
+            if (!horizontalHeaderItem(c))
+                setHorizontalHeaderItem(c, new QTableWidgetItem());
+            horizontalHeaderItem(c)->setText(Cell(c, 0));
+        }
+    if (from.column() == 0)
+        for (int r = std::max(1, from.row()); r <= to.row(); ++r) {
+            if (!verticalHeaderItem(r))
+                setVerticalHeaderItem(r, new QTableWidgetItem());
+            verticalHeaderItem(r)->setText(Cell(0, r));
+        }
+    if (corner && from.row() == 0 && from.column() == 0)
+        corner->update();
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner && event->type() == QEvent::Paint) {
+        QPainter painter(corner);
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.state |= QStyle::State_Enabled;
+        option.rect = corner->rect();
+        option.text = Cell(0, 0);
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 QString StringGrid::Cell(int col, int row) const

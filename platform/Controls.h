@@ -255,6 +255,17 @@ public:
     QString Cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     int Tag = 0;
+    // Row 0 and column 0 become the grid's fixed row and column, as high and as wide as
+    // they are now: they stay in view while the other cells scroll, show the texts of their
+    // cells, and the user resizes the other rows and columns by their edges there.
+    void FixFirstRowAndColumn();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowFixedTexts(const QModelIndex& from, const QModelIndex& to);
+    QWidget* corner = nullptr;
 };
 
 // Combo box; Text is the chosen entry's text (empty when none is chosen).

@@ -11,6 +11,8 @@
 #include "timetable/ZTsihirbaz.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -191,6 +193,17 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
             ClearTimetableDays(row);
     });
 
+    // The editor stays over its cell while the grid scrolls and its rows and columns are
+    // resized.
+    const auto follow = [this] {
+        if (saat1->isVisible())
+            PlaceEditorOverCurrentCell();
+    };
+    connect(ZamanTablosu->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(ZamanTablosu->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(ZamanTablosu->horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(ZamanTablosu->verticalHeader(), &QHeaderView::sectionResized, this, follow);
+
     connect(txt_ogr_zili_cal_suresi, &SpinEdit::Changed, this, [this] { txt_ogr_zili_cal_suresiChange(); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
@@ -225,6 +238,7 @@ void Tfrm_ztablo::FormCreate()
     ZamanTablosu->setColumnWidth(0, 93);
     for (int c = 1; c < 42; ++c)
         ZamanTablosu->setColumnWidth(c, 90);
+    ZamanTablosu->FixFirstRowAndColumn();
     ZamanTablosu->setCurrentCell(1, 1);
     InitTimetableHeaders();
     LoadTodayLessonRows();
@@ -404,12 +418,18 @@ void Tfrm_ztablo::CloseEditor()
     saat1->hide();
 }
 
+void Tfrm_ztablo::PlaceEditorOverCurrentCell()
+{
+    const QRect cell = ZamanTablosu->visualItemRect(
+        ZamanTablosu->item(ZamanTablosu->currentRow(), ZamanTablosu->currentColumn()));
+    saat1->setGeometry(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1);
+}
+
 void Tfrm_ztablo::OpenEditorOnCurrentCell()
 {
     const int col = ZamanTablosu->currentColumn();
     const int row = ZamanTablosu->currentRow();
-    const QRect cell = ZamanTablosu->visualItemRect(ZamanTablosu->item(row, col));
-    saat1->setGeometry(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1);
+    PlaceEditorOverCurrentCell();
     const QString text = ZamanTablosu->Cell(col, row);
     if (!text.trimmed().isEmpty())
         saat1->setText(text);

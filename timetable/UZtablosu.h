@@ -79,6 +79,7 @@ protected:
 private:
     // Lays the editor over the grid's current cell and shows and focuses it.
     void OpenEditorOnCurrentCell();
+    void PlaceEditorOverCurrentCell();
     // Empties and hides the editor.
     void CloseEditor();
     // The grid cell under the point 10 pixels right of and below the editor's corner.

@@ -282,6 +282,55 @@ private slots:
         Key(Qt::Key_Return);
     }
 
+    // The day names and the lesson numbers stay in view at the last lessons; rows and
+    // columns are resized by dragging their edges there, and the editor keeps to its cell.
+    void theFixedRowAndColumnStayAndResize()
+    {
+        StringGrid* g = Window()->ZamanTablosu;
+        QHeaderView* days = g->verticalHeader();
+        QHeaderView* lessons = g->horizontalHeader();
+        QVERIFY(days->isVisible() && lessons->isVisible());
+        QCOMPARE(days->width(), 93);
+        QCOMPARE(lessons->height(), 26);
+        ClickCell(38, 3);
+        QVERIFY(g->horizontalScrollBar()->value() > 0);   // scrolled to the last lessons
+        QCOMPARE(days->mapTo(g, QPoint(0, 0)).x(), g->frameWidth());
+        for (int d = 1; d <= 7; ++d) {
+            QCOMPARE(g->model()->headerData(d, Qt::Vertical).toString(), g->Cell(0, d));
+            QVERIFY(days->sectionViewportPosition(d) >= 0
+                    && days->sectionViewportPosition(d) + days->sectionSize(d) <= days->height());
+        }
+        QCOMPARE(g->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("  Çarşamba"));
+        QCOMPARE(g->model()->headerData(38, Qt::Horizontal).toString(), QStringLiteral("    38.Ders"));
+        QVERIFY(lessons->sectionViewportPosition(38) >= 0
+                && lessons->sectionViewportPosition(38) + lessons->sectionSize(38) <= lessons->width());
+
+        // A column's right edge and a row's lower edge dragged 40 pixels.
+        const auto drag = [](QHeaderView* header, QPoint from, QPoint by) {
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(header->viewport(), from + by / 2);
+            QTest::mouseMove(header->viewport(), from + by);
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, from + by);
+        };
+        const int width = g->columnWidth(38);
+        const int edge = lessons->sectionViewportPosition(38) + lessons->sectionSize(38) - 1;
+        drag(lessons, QPoint(edge, lessons->height() / 2), QPoint(40, 0));
+        QCOMPARE(g->columnWidth(38), width + 40);
+        const int height = g->rowHeight(3);
+        const int bottom = days->sectionViewportPosition(3) + days->sectionSize(3) - 1;
+        drag(days, QPoint(days->width() / 2, bottom), QPoint(0, 40));
+        QCOMPARE(g->rowHeight(3), height + 40);
+        const QRect cell = g->visualItemRect(g->item(3, 38));
+        QCOMPARE(Window()->saat1->geometry(), QRect(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1));
+        // Scrolled back, the editor goes with its cell.
+        g->horizontalScrollBar()->setValue(0);
+        const QRect moved = g->visualItemRect(g->item(3, 38));
+        QCOMPARE(Window()->saat1->geometry().topLeft(), QPoint(moved.left() - 1, moved.top()));
+        g->setColumnWidth(38, width);
+        g->setRowHeight(3, height);
+        Key(Qt::Key_Return);
+    }
+
     // "Kaydet ve Kapat" with the editor open: its text is committed before today's rows are
     // loaded and the settings saved; a wrong text keeps the window open with it.
     void saveAndCloseTakesTheOpenEditor()
