@@ -257,6 +257,14 @@ public:
     }
 };
 
+bool ComboBox::event(QEvent* event)
+{
+    // The line edit of an editable box is made by the box; it is polished before it is shown.
+    if (event->type() == QEvent::ChildPolished && lineEdit() && !lineEdit()->validator())
+        lineEdit()->setValidator(new Edit::OneLineRule(lineEdit()));
+    return QComboBox::event(event);
+}
+
 Edit::Edit(QWidget* parent) : QLineEdit(parent), rule(new OneLineRule(this))
 {
     setValidator(rule);

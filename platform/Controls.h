@@ -100,8 +100,9 @@ public:
     void setForbiddenCharacters(const QString& characters);
     int Tag = 0;
 
-private:
     class OneLineRule;
+
+private:
     OneLineRule* rule;
 };
 
@@ -268,13 +269,16 @@ private:
     QWidget* corner = nullptr;
 };
 
-// Combo box; Text is the chosen entry's text (empty when none is chosen).
+// Combo box; Text is the chosen entry's text (empty when none is chosen). An editable one
+// keeps its text one line, as an Edit does.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
     QString Text() const { return currentIndex() < 0 ? QString() : currentText(); }
     int Tag = 0;
+protected:
+    bool event(QEvent* event) override;
 };
 
 // Memo: lines of text the user may read and edit.

@@ -50,6 +50,12 @@ private slots:
         edit.end(false);
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("abxycd12"));
+        ComboBox box;
+        box.setEditable(true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.lineEdit()->insert(QStringLiteral("5+\r\n10"));
+        QCOMPARE(box.currentText(), QStringLiteral("5+10"));
         SpinEdit spin(nullptr, 0, 100);
         spin.setText(QStringLiteral("4\n5"));
         QCOMPARE(spin.Text(), QStringLiteral("45"));
