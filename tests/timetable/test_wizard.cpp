@@ -3,11 +3,13 @@
 #include "foundation/TextFile.h"
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
+#include "platform/ExceptionGuard.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 #include "timetable/ZTsihirbaz.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -230,6 +232,25 @@ private slots:
         QVERIFY(w->isHidden());
         QVERIFY(!QFile::exists(Tfrm_zt_sihirbaz::HistoryFileName()));
         QVERIFY(frm_ztablo->ZamanTablosu->Cell(1, 1).isEmpty());
+    }
+
+    // A history of millions of short lines (or of data) is refused as it is read, at once:
+    // the wizard offers its built-in formulas and the error names the file.
+    void endlessHistoryRefused()
+    {
+        QStringList errors;
+        const auto previous = SetApplicationExceptionHandler([&](const QString& message) { errors << message; });
+        Fixture::WriteFile(Tfrm_zt_sihirbaz::HistoryFileName(), QByteArray("a\n").repeated(4 * 1024 * 1024 - 1));
+        w->SetFormulaItems(WizardBuiltInFormulas());
+        QElapsedTimer took;
+        took.start();
+        w->show();
+        QVERIFY2(took.elapsed() < 3000, qPrintable(QString::number(took.elapsed())));
+        SetApplicationExceptionHandler(previous);
+        QCOMPARE(w->FormulaItems(), WizardBuiltInFormulas());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(Tfrm_zt_sihirbaz::HistoryFileName()), qPrintable(errors.first()));
+        w->close();
     }
 
     void buttons()
