@@ -78,6 +78,9 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     ListBox1->setGeometry(0, 0, 328, 329);
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Rows of one line each: a changed row does not lay out the whole list again, however
+    // long it is.
+    ListBox1->setUniformItemSizes(true);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: green; color: lime; font-weight: bold; }"));
     ListBox2 = new ListBox(Panel2);
     ListBox2->hide();
@@ -173,6 +176,11 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     connect(Sp5, &QPushButton::clicked, this, [this] { Sp5Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     connect(MLP1, &MediaPlayer::Notified, this, [this] { MLP1Notify(); });
+    // Music held: the tries that wait for the next turn start nothing.
+    connect(MuzikDurdur, &QCheckBox::toggled, this, [this](bool held) {
+        if (held)
+            StartPending = false;
+    });
     connect(tb_muzik_sesi, &QSlider::valueChanged, this, [this] { tb_muzik_sesiChange(); });
     connect(rb_sirali, &RadioButton::Clicked, this, [this] { rb_siraliClick(); });
     connect(rb_karisik, &RadioButton::Clicked, this, [this] { rb_karisikClick(); });

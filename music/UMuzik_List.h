@@ -8,9 +8,12 @@
 #include "platform/DropListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/PaintedLabel.h"
+#include "platform/Timer.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QWidget>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -145,6 +148,11 @@ public:
     void ClearPositionBar(int right);
     // The bar white, then yellow up to right with a blue stripe in its middle.
     void PaintPositionBar(int right);
+    // Tries of unplayable rows still waiting for the next turn of the event loop.
+    bool StartTriesPending() const { return StartPending; }
+    // How long one turn of starts may try unplayable rows before the rest waits for the
+    // events that came meanwhile (the ticks among them).
+    static constexpr qint64 StartTurnMs = 5;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,12 +160,39 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Steps 1 to 9 of a start of the entry CurrentMusicIndex; a file that does not open
+    // runs the failure path.
+    void StartEntry(qint64 startPos);
     void MarkStartFailure();
-    // Starts from CurrentMusicIndex, on an error the next entry, one attempt per entry;
-    // true when a start raised nothing.
-    bool PlayWithRetries(qint64 startPos);
+    // Starts from CurrentMusicIndex, on an error the next entry, one attempt per entry
+    // (attempts: those left, -1 for one per entry); true when a start raised nothing.
+    bool PlayWithRetries(qint64 startPos, int attempts = -1);
+    // The failure path's go at the next row: PlaySelectedMusic's steps from
+    // CurrentMusicIndex, which is the list's current row by then.
+    void RetryAfterFailure();
+    // Runs a start as one turn: the failure path's tries go on in a loop for StartTurnMs,
+    // then at the next turn of the event loop (nested starts join the running turn).
+    void InStartTurn(const std::function<void()>& start);
+    bool StartTurnOver() const;
+    void ScheduleStartTurn(qint64 startPos, int attempts);
+    void ContinueStartTurn();
+    // The rows the failure path made current and selected in this turn, shown at its end.
+    void ShowFailedRows();
+    // Some row is not marked unplayable (looked for from the last such row found).
+    bool AnyRowUnmarked();
     void AdvanceIndex();
     void SelectRow(int i);
+
+    int StartDepth = 0;
+    QElapsedTimer StartTurnClock;
+    bool RetryWanted = false;           // a failure asks for the next row
+    bool StartPending = false;          // the tries go on at the next turn
+    qint64 PendingStartPos = 0;
+    int PendingAttempts = -1;
+    Timer* StartTurnTimer = nullptr;    // the next turn, after the events waiting (ticks run first)
+    QList<QPair<int, int>> FailedRowRuns;   // rows first..last selected by the failure path
+    int FailedCurrentRow = -1;
+    int UnmarkedHint = 0;
 
     // Drops waiting for a folder scan to end, and the scan's thread.
     QStringList PendingDrops;

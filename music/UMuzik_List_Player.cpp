@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 
 namespace {
 const char* const LessonCaption = " Uyarı-Norvela Okul Zili";
@@ -84,6 +85,11 @@ void Tfrm_muzik_list::PaintPositionBar(int right)
 
 void Tfrm_muzik_list::PlayMusicAt(int, qint64 startPos)
 {
+    InStartTurn([this, startPos] { StartEntry(startPos); });
+}
+
+void Tfrm_muzik_list::StartEntry(qint64 startPos)
+{
     const int n = ListBox1->Count();
     if (n == 0)
         return;
@@ -131,18 +137,120 @@ void Tfrm_muzik_list::PlayMusicAt(int, qint64 startPos)
 void Tfrm_muzik_list::MarkStartFailure()
 {
     const int n = ListBox1->Count();
-    ListBox1->setItemText(CurrentMusicIndex, MarkUnplayable(ListBox1->Item(CurrentMusicIndex)));
+    const QString row = ListBox1->Item(CurrentMusicIndex);
+    if (!IsMarkedUnplayable(row))
+        ListBox1->setItemText(CurrentMusicIndex, MarkUnplayable(row));
     MusicPlaying = false;
     ++CurrentMusicIndex;
     if (CurrentMusicIndex > n - 1)
         CurrentMusicIndex = 0;
-    ListBox1->setCurrentRow(CurrentMusicIndex, QItemSelectionModel::Select);
-    bool anyLeft = false;
-    for (int i = 0; i < n && !anyLeft; ++i)
-        anyLeft = !IsMarkedUnplayable(ListBox1->Item(i));
-    // Each failure marks one more row, so the chain ends when every row is marked.
-    if (anyLeft)
-        PlaySelectedMusic();
+    // Made current and selected at the end of the turn, once for all the rows of the turn.
+    if (!FailedRowRuns.isEmpty() && FailedRowRuns.last().second + 1 == CurrentMusicIndex)
+        FailedRowRuns.last().second = CurrentMusicIndex;
+    else
+        FailedRowRuns.append({CurrentMusicIndex, CurrentMusicIndex});
+    FailedCurrentRow = CurrentMusicIndex;
+    // Each failure marks one more row, so the tries end when every row is marked.
+    if (AnyRowUnmarked())
+        RetryWanted = true;
+}
+
+bool Tfrm_muzik_list::AnyRowUnmarked()
+{
+    const int n = ListBox1->Count();
+    if (UnmarkedHint < 0 || UnmarkedHint >= n)
+        UnmarkedHint = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (UnmarkedHint + k) % n;
+        if (!IsMarkedUnplayable(ListBox1->Item(i))) {
+            UnmarkedHint = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tfrm_muzik_list::ShowFailedRows()
+{
+    if (FailedCurrentRow < 0)
+        return;
+    QItemSelection rows;
+    for (const auto& [first, last] : std::as_const(FailedRowRuns))
+        if (last < ListBox1->Count())
+            rows.select(ListBox1->model()->index(first, 0), ListBox1->model()->index(last, 0));
+    ListBox1->selectionModel()->select(rows, QItemSelectionModel::Select);
+    if (FailedCurrentRow < ListBox1->Count())
+        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(FailedCurrentRow, 0),
+                                                    QItemSelectionModel::Select);
+    FailedRowRuns.clear();
+    FailedCurrentRow = -1;
+}
+
+void Tfrm_muzik_list::InStartTurn(const std::function<void()>& start)
+{
+    if (StartDepth > 0) {
+        start();
+        return;
+    }
+    // A start of its own replaces tries still waiting from an earlier turn.
+    StartPending = false;
+    RetryWanted = false;
+    StartTurnClock.start();
+    struct Turn {
+        Tfrm_muzik_list* w;
+        explicit Turn(Tfrm_muzik_list* w) : w(w) { ++w->StartDepth; }
+        ~Turn()
+        {
+            --w->StartDepth;
+            w->RetryWanted = false;
+            w->ShowFailedRows();
+        }
+    } turn(this);
+    start();
+    while (RetryWanted) {
+        RetryWanted = false;
+        if (StartTurnOver()) {
+            ScheduleStartTurn(0, -1);
+            break;
+        }
+        RetryAfterFailure();
+    }
+}
+
+bool Tfrm_muzik_list::StartTurnOver() const
+{
+    return StartTurnClock.isValid() && StartTurnClock.elapsed() >= StartTurnMs;
+}
+
+void Tfrm_muzik_list::ScheduleStartTurn(qint64 startPos, int attempts)
+{
+    StartPending = true;
+    PendingStartPos = startPos;
+    PendingAttempts = attempts;
+    if (!StartTurnTimer) {
+        StartTurnTimer = new Timer(this, 1, false);
+        StartTurnTimer->OnTimer = [this] { ContinueStartTurn(); };
+    }
+    StartTurnTimer->setEnabled(true);
+}
+
+void Tfrm_muzik_list::ContinueStartTurn()
+{
+    StartTurnTimer->setEnabled(false);
+    if (!StartPending)
+        return;
+    StartPending = false;
+    // Whatever sounds or holds the music since (a lesson, a bell, a task melody, a track
+    // started otherwise) ends the tries; the break tick starts music again when allowed.
+    if (LessonGuard() || MusicPlaying || MLP1->Playing() || (frm_melodiler && frm_melodiler->MP1->Playing())
+        || (frm_ayarlar && frm_ayarlar->z_Player1->Playing()))
+        return;
+    const qint64 startPos = PendingStartPos;
+    const int attempts = PendingAttempts;
+    bool started = false;
+    InStartTurn([&] { started = PlayWithRetries(startPos, attempts); });
+    if (started)
+        MuzikDurdur->setChecked(false);
 }
 
 void Tfrm_muzik_list::AdvanceIndex()
@@ -152,18 +260,34 @@ void Tfrm_muzik_list::AdvanceIndex()
         CurrentMusicIndex = 0;
 }
 
-bool Tfrm_muzik_list::PlayWithRetries(qint64 startPos)
+bool Tfrm_muzik_list::PlayWithRetries(qint64 startPos, int attempts)
 {
-    const int n = ListBox1->Count();
-    for (int attempt = 0; attempt < std::max(1, n); ++attempt) {
-        try {
-            PlayMusicAt(CurrentMusicIndex, startPos);
-            return true;
-        } catch (const std::exception&) {
-            AdvanceIndex();
+    bool started = false;
+    InStartTurn([&] {
+        const int n = ListBox1->Count();
+        for (int left = attempts < 0 ? std::max(1, n) : attempts; left > 0; --left) {
+            try {
+                PlayMusicAt(CurrentMusicIndex, startPos);
+                started = true;
+                return;
+            } catch (const std::exception&) {
+                AdvanceIndex();
+            }
+            if (left > 1 && StartTurnOver()) {
+                ScheduleStartTurn(startPos, left - 1);
+                return;
+            }
         }
-    }
-    return false;
+    });
+    return started;
+}
+
+void Tfrm_muzik_list::RetryAfterFailure()
+{
+    if (ConfirmListenDuringLesson())
+        return;
+    if (PlayWithRetries(0))
+        MuzikDurdur->setChecked(false);
 }
 
 void Tfrm_muzik_list::PlaySelectedMusic()
