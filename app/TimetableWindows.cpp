@@ -18,10 +18,14 @@
 #include <QCoreApplication>
 
 namespace {
+// The music stop before a bell: the track cut here resumes from its position in the next
+// break with music (the stop button itself goes back to the start).
 void StopBreakMusic()
 {
-    if (frm_muzik_list->MLP1->Playing() && !frm_muzik_list->MuzikDurdur->isChecked())
+    if (frm_muzik_list->MLP1->Playing() && !frm_muzik_list->MuzikDurdur->isChecked()) {
+        ResumePosition = frm_muzik_list->MLP1->Position();
         frm_muzik_list->Sp3->click();
+    }
 }
 } // namespace
 

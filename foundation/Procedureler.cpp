@@ -125,6 +125,11 @@ QStringList SplitByChar(const QString& s, QChar separator)
     return fields;
 }
 
+QString WithTrailingSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 void SplitPathName(const QString& path, QString& dir, QString& name)
 {
     const int n = qMin(int(TrimText(path).size()), int(path.size()));

@@ -18,6 +18,8 @@ QStringList SplitByChar(const QString& s, QChar separator);
 // Splits at the last "/" or "\": Dir up to and including it, Name after it. Without one
 // Dir and Name keep the values they had.
 void SplitPathName(const QString& path, QString& dir, QString& name);
+// The folder with one "/" at its end (added when missing).
+QString WithTrailingSlash(const QString& folder);
 // The characters after a "." among the last five of the trimmed path (0 to 4), else empty.
 QString GetShortExtension(const QString& path);
 

@@ -56,11 +56,6 @@ bool MatchesMusicMasks(const QString& name, const QStringList& masks)
 }
 
 namespace {
-QString WithSeparator(const QString& folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 // A folder that exists but whose entries cannot be read.
 bool Unlistable(const QString& folder)
 {
@@ -71,7 +66,7 @@ bool Unlistable(const QString& folder)
 
 QStringList CollectSubfolders(const QString& root, QStringList* errors)
 {
-    QStringList folders{root.endsWith(QLatin1Char('/')) ? root : root.trimmed() + QLatin1Char('/')};
+    QStringList folders{root.endsWith(QLatin1Char('/')) ? root : WithTrailingSlash(root.trimmed())};
     QList<int> depth{0};
     for (int k = 0; k < folders.size(); ++k) {
         const QString folder = folders[k];
@@ -100,7 +95,7 @@ QList<FoundMusicFile> CollectMatchingFiles(const QStringList& folders, const QSt
     const QStringList masks = MusicMasks(masksText);
     QList<FoundMusicFile> found;
     for (const QString& f : folders) {
-        const QString folder = WithSeparator(f);
+        const QString folder = WithTrailingSlash(f);
         const QStringList names =
             QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& name : names)
@@ -112,8 +107,7 @@ QList<FoundMusicFile> CollectMatchingFiles(const QStringList& folders, const QSt
 
 QString FoundFileRowText(int n, const FoundMusicFile& file)
 {
-    return QString::number(n) + QStringLiteral(". ") + file.folder.left(1) + QStringLiteral(": ")
-           + TurkishCase(file.name, QStringLiteral("I"));
+    return FullRow(n, file.folder.left(1), file.name);
 }
 
 FolderScan ScanMusicFolderTree(const QString& folder, const QString& masksText)
@@ -150,6 +144,5 @@ QList<PlaylistEntry> PlaylistEntries(const QString& playlistFile, const QStringL
 
 QString PlaylistRowText(int n, const PlaylistEntry& entry)
 {
-    return QString::number(n) + QStringLiteral(". ") + TurkishCase(entry.path.trimmed().left(1), QStringLiteral("B"))
-           + QStringLiteral(": ") + TurkishCase(entry.name, QStringLiteral("I"));
+    return FullRow(n, TurkishCase(entry.path.trimmed().left(1), QStringLiteral("B")), entry.name);
 }

@@ -17,13 +17,10 @@ QString MusicFileName(const QString& path)
     return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
 
-namespace {
-QString FullRow(int n, const QString& drive, const QString& path)
+QString FullRow(int n, const QString& drive, const QString& name)
 {
-    return QString::number(n) + QStringLiteral(". ") + drive + QStringLiteral(": ")
-        + TurkishCase(MusicFileName(path), QStringLiteral("I"));
+    return QString::number(n) + QStringLiteral(". ") + drive + QStringLiteral(": ") + TurkishCase(name, QStringLiteral("I"));
 }
-} // namespace
 
 QString MusicRowText(int n, const QString& path)
 {
@@ -33,12 +30,12 @@ QString MusicRowText(int n, const QString& path)
         const QChar c = trimmed.at(0);
         d = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QString(QChar(c.unicode() - 'a' + 'A')) : QString(c);
     }
-    return FullRow(n, d, path);
+    return FullRow(n, d, MusicFileName(path));
 }
 
 QString MusicRowTextTurkish(int n, const QString& path)
 {
-    return FullRow(n, TurkishCase(path.left(1), QStringLiteral("B")), path);
+    return FullRow(n, TurkishCase(path.left(1), QStringLiteral("B")), MusicFileName(path));
 }
 
 QString NamedRowText(int n, const QString& path)

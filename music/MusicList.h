@@ -17,6 +17,9 @@ QString MusicListFullText();
 
 // The file name of a path: after its last "\" or "/", the whole path without one.
 QString MusicFileName(const QString& path);
+// The full form of a row at 1-based position n: n, ". ", the drive character as given,
+// ": " and the file name through TurkishCase mode "I". Every full-form row is made here.
+QString FullRow(int n, const QString& drive, const QString& name);
 // The display row of an entry at 1-based position n in its full form: n, ". ", the first
 // character of the trimmed path upper-cased (ASCII letters only), ": ", and the file name
 // through TurkishCase mode "I".

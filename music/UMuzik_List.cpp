@@ -184,8 +184,8 @@ Tfrm_muzik_list::Tfrm_muzik_list() : QWidget(nullptr, Qt::Dialog | Qt::WindowSys
     connect(tb_muzik_sesi, &QSlider::valueChanged, this, [this] { tb_muzik_sesiChange(); });
     connect(rb_sirali, &RadioButton::Clicked, this, [this] { rb_siraliClick(); });
     connect(rb_karisik, &RadioButton::Clicked, this, [this] { rb_karisikClick(); });
-    connect(ListBox1, &DropListBox::MouseDown, this, [this](Qt::MouseButton, QPoint at) { ListBox1MouseDown(at); });
-    connect(ListBox1, &DropListBox::MouseMove, this, [this](Qt::MouseButtons, QPoint at) { ListBox1MouseMove(at); });
+    connect(ListBox1, &DropListBox::MouseDown, this, [this](Qt::MouseButton button, QPoint at) { ListBox1MouseDown(button, at); });
+    connect(ListBox1, &DropListBox::MouseMove, this, [this](Qt::MouseButtons buttons, QPoint at) { ListBox1MouseMove(buttons, at); });
     connect(ListBox1, &DropListBox::MouseUp, this, [this] { ListBox1MouseUp(); });
     connect(ListBox1, &DropListBox::FilesDropped, this,
             [this](const QStringList& paths) { HandleDroppedMusicFiles(paths); });
@@ -278,6 +278,13 @@ bool Tfrm_muzik_list::eventFilter(QObject* watched, QEvent* event)
         const auto* move = static_cast<QMouseEvent*>(event);
         const bool leftAlone = move->buttons() == Qt::LeftButton && move->modifiers() == Qt::NoModifier;
         FormMouseMove(leftAlone, int(move->position().x()), int(move->position().y()));
+    }
+    // The bar holds the mouse from the press on, so the release of a drag comes here
+    // wherever it happens: the seek is made then, not at a later hover over the bar.
+    if (watched == lbl_ilerleme && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && SeekDragging)
+            FormMouseMove(false, int(release->position().x()), int(release->position().y()));
     }
     return QWidget::eventFilter(watched, event);
 }

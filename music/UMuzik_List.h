@@ -109,8 +109,8 @@ public:
     bool FolderScanRunning() const { return ScanRunning; }
 
     // The row drag and the row mover's moves (UMuzik_List_Rows.cpp).
-    void ListBox1MouseDown(const QPoint& at);
-    void ListBox1MouseMove(const QPoint& at);
+    void ListBox1MouseDown(Qt::MouseButton button, const QPoint& at);
+    void ListBox1MouseMove(Qt::MouseButtons buttons, const QPoint& at);
     void ListBox1MouseUp();
     void SP1MouseMove();
     void Sp2MouseMove();

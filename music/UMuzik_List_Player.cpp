@@ -108,7 +108,7 @@ void Tfrm_muzik_list::StartEntry(qint64 startPos)
     if (MusicPlaying)
         MLP1->Close();
     QString file = path;
-    if (TurkishCase(GetShortExtension(file), QStringLiteral("B")) == QLatin1String("MLD"))
+    if (IsScrambledMelodyPath(file))
         file = DecodeMelodyFile(file);
     MLP1->FileName = file;
     SetMasterVolume(tb_muzik_sesi->Position(), QStringLiteral("muzik listesi PlayMusicAt"));
@@ -403,12 +403,9 @@ void Tfrm_muzik_list::Sp2Click()
 
 void Tfrm_muzik_list::Sp3Click()
 {
-    if (!MLP1->FileName.isEmpty()) {
-        // The track cut here resumes from this position in the next break with music.
-        if (MLP1->Playing())
-            ResumePosition = MLP1->Position();
+    // Stopped means back at the start: the next play begins the track anew.
+    if (!MLP1->FileName.isEmpty())
         MLP1->Open();
-    }
     if (ListBox2->Count() > 0)
         MuzikDurdur->setChecked(true);
 }
@@ -467,7 +464,8 @@ void Tfrm_muzik_list::FormMouseMove(bool leftHeld, int x, int y)
     const qint64 length = MLP1->Length();
     if (MusicPlaying)
         MLP1->Stop();
-    MLP1->setPosition(length / 250 * x);
+    // Released beside the bar, the seek goes to the bar's end, as the knob shows.
+    MLP1->setPosition(length / 250 * qBound(0, x, 250));
     MLP1->Play();
     MusicPlaying = true;
     setWindowTitle(QStringLiteral("Değil X: ") + QString::number(x) + QStringLiteral(" Y: ") + QString::number(y));

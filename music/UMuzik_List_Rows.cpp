@@ -6,22 +6,30 @@
 
 #include <utility>
 
-void Tfrm_muzik_list::ListBox1MouseDown(const QPoint& at)
+void Tfrm_muzik_list::ListBox1MouseDown(Qt::MouseButton button, const QPoint& at)
 {
     const int count = ListBox1->Count();
     if (count == 0)
         return;
     if (ListBox1->selectedItems().size() > 1 && satir_tasi)
         satir_tasi->show();
+    // Only the left button drags a row: the right one opens the pop-up, which takes its
+    // release.
+    if (button != Qt::LeftButton)
+        return;
     RowDragging = true;
     const int row = ListBox1->RowAt(at);
     RowDragIndex = quint16(row < 0 ? count - 1 : row);
 }
 
-void Tfrm_muzik_list::ListBox1MouseMove(const QPoint& at)
+void Tfrm_muzik_list::ListBox1MouseMove(Qt::MouseButtons buttons, const QPoint& at)
 {
     if (PlayButtonLit && !MusicPlaying)
         SetPlayButtonGlyph(SP1, QStringLiteral("N"));
+    // A drag whose release went elsewhere (a pop-up, a box) ends with the first move
+    // without the left button.
+    if (!(buttons & Qt::LeftButton))
+        RowDragging = false;
     if (ListBox1->Count() == 0 || ListBox1->currentRow() < 0 || !RowDragging)
         return;
     const int t = ListBox1->RowAt(at);

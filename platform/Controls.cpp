@@ -419,7 +419,12 @@ void FileListBox::Update()
     if (!directory.isEmpty()) {
         QDir dir(directory);
         dir.setNameFilters(patterns);
-        names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+        // Regular files and folders, hidden ones too; no pipes, sockets or devices.
+        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& entry : entries)
+            if (entry.isFile() || entry.isDir())
+                names << entry.fileName();
     }
     setItems(names);
     if (!selected.isEmpty())

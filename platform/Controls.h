@@ -214,9 +214,9 @@ public:
     int Tag = 0;
 };
 
-// The file list box of a folder: its entries are the names of the files that match the
-// mask (patterns separated by ";", letter case ignored), ordered by name; FileName is the
-// full path of the selected entry, empty when none is selected.
+// The file list box of a folder: its entries are the names of the regular files and the
+// folders that match the mask (patterns separated by ";", letter case ignored), ordered
+// by name; FileName is the full path of the selected entry, empty when none is selected.
 class FileListBox : public ListBox {
     Q_OBJECT
 public:

@@ -168,7 +168,7 @@ bool Tfrm_ayarlar::ZgorevCal(QChar, int durationSec, int volumePercent)
         z_Player1->Close();
     const QString extension = GetShortExtension(path);
     try {
-        if (TurkishCase(extension, QStringLiteral("B")) == QStringLiteral("MLD"))
+        if (IsScrambledMelodyPath(path))
             path = DecodeMelodyFile(path);
         if (frm_muzik_list->MLP1->Playing())
             frm_muzik_list->MLP1->Close();

@@ -40,11 +40,6 @@ BellSoundControls ControlsOf(const QString& kind)
     return {};
 }
 
-bool IsScrambled(const QString& path)
-{
-    return TurkishCase(GetShortExtension(path), QStringLiteral("B")) == QLatin1String("MLD");
-}
-
 // The file name, trimmed, ends in "mp3" in any case.
 bool EndsInMp3(const QString& fileName)
 {
@@ -82,7 +77,7 @@ void zilical(const QString& bellKind)
     const BellSoundControls sound = ControlsOf(kind);
     const QString named = sound.path ? sound.path->text().trimmed() : QString();
     QString path = named;
-    if (IsScrambled(path))
+    if (IsScrambledMelodyPath(path))
         path = DecodeMelodyFile(path);   // empty for a scrambled file that names no playable copy
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -138,7 +133,7 @@ void cal(const QString& fileName)
     mp->Close();
 
     QString path = fileName.trimmed();
-    if (!path.isEmpty() && IsScrambled(path))
+    if (!path.isEmpty() && IsScrambledMelodyPath(path))
         path = DecodeMelodyFile(path);
 
     AmplifierPowerOn();

@@ -80,6 +80,11 @@ bool IsMelodyHeaderExtension(const QString& extension)
     return true;
 }
 
+bool IsScrambledMelodyPath(const QString& path)
+{
+    return TurkishCase(GetShortExtension(path), QStringLiteral("B")) == QLatin1String("MLD");
+}
+
 QString DecodedMelodyCache() { return ProgramDir + QStringLiteral("yardim/resimler/melodi/"); }
 
 QByteArray ScrambleMelodyBytes(const QByteArray& bytes) { return ScrambleAll(bytes, false); }

@@ -10,6 +10,9 @@
 // Output byte k of a group is input byte MelodyScramble[k].
 extern const std::array<int, 24> MelodyScramble;
 
+// The path names a scrambled file: its short extension upper-cased by the Turkish rules
+// is "MLD".
+bool IsScrambledMelodyPath(const QString& path);
 // The folder of decoded copies: ProgramDir + "yardim/resimler/melodi/".
 QString DecodedMelodyCache();
 // The scrambled file's name for a source: the trimmed path without its last four

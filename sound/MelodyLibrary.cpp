@@ -75,11 +75,8 @@ bool CopyIntoLibrary(const QString& sourcePath, const QString& folder)
     name = TrimText(name);
     if (name.isEmpty() || !QFileInfo(sourcePath).isFile())
         return false;
-    QString target = folder;
-    if (!target.endsWith(QLatin1Char('/')))
-        target += QLatin1Char('/');
     // QFile::copy keeps an existing target and writes the copy aside before naming it.
-    return QFile::copy(sourcePath, target + QLatin1Char(NewMelodyMark) + name);
+    return QFile::copy(sourcePath, WithTrailingSlash(folder) + QLatin1Char(NewMelodyMark) + name);
 }
 
 bool RenameReplacing(const QString& from, const QString& to)

@@ -465,9 +465,8 @@ void Tfrm_melodiler::FormCreate()
         QDir().mkpath(library);
     }
     MelodiListesi->setMask(QString::fromLatin1(MelodyMask));
+    // Nothing is selected until a node is: the commands act on the highlighted node only.
     MelodiListesi->setDirectory(library);
-    if (MelodiListesi->Count() > 0)
-        MelodiListesi->setItemIndex(0);
 
     const QString help = ProgramFile(QStringLiteral("yardim/giris_cikis.rtf"));
     if (QFileInfo::exists(help) && RichEdit1->LoadFromFile(help))
@@ -559,7 +558,8 @@ void Tfrm_melodiler::ShowSelectMelodyWarning()
 
 void Tfrm_melodiler::SelectMelody(const QString& questionPrefix, Edit* pathBox)
 {
-    const QString file = MelodiListesi->FileName().trimmed();
+    const QString path = HighlightedMelodyPath();
+    const QString file = path.trimmed();
     if (file.isEmpty()) {
         ShowSelectMelodyWarning();
         return;
@@ -573,7 +573,7 @@ void Tfrm_melodiler::SelectMelody(const QString& questionPrefix, Edit* pathBox)
     if (Dialogs::MessageBox(questionPrefix + file + QStringLiteral(" ] olarak değiştirmek istiyormusunuz?"),
                             QStringLiteral(" Uyarı..."), Dialogs::YesNo, Dialogs::Warning)
         == Dialogs::AnswerYes)
-        pathBox->setText(MelodiListesi->FileName());
+        pathBox->setText(path);
 }
 
 void Tfrm_melodiler::btn_ogr_zili_secClick() { SelectMelody(QStringLiteral("Öğrenci giriş melodisini [ "), txt_ogr_zili); }

@@ -179,6 +179,9 @@ public:
     void SeiliMelodiyiSil1Click();
     static QString NodePath(const QTreeWidgetItem* node);
     static int NodeIcon(const QTreeWidgetItem* node);
+    // The file of the highlighted node, empty when none is: what the select buttons,
+    // "Melodi Şifrele" and "Seçili Melodiyi Sil" act on.
+    QString HighlightedMelodyPath() const;
 
     // The other listen buttons, the player's own buttons and events, the links
     // (UMelodiler_Previews.cpp).
@@ -216,6 +219,7 @@ private:
     void CreateShutdownPage(QWidget* page);
     void ConnectLibrary();
     bool LibraryEvent(QObject* watched, QEvent* event);
+    void FollowHighlightedNode();
     QWidget* CreatePlayerButtons();
     void ConnectPreviews();
     bool PreviewEvent(QObject* watched, QEvent* event);

@@ -82,11 +82,14 @@ void SetNodeIcon(QTreeWidgetItem* node, int index)
     node->setIcon(0, IconOf(index));
 }
 
-QString WithSlash(QString folder)
+// A node for a file of the library, appended to the tree (which keeps it in its order).
+QTreeWidgetItem* AddNode(QTreeWidget* tree, const QString& text, const QString& path, int icon)
 {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
+    auto* node = new MelodyNode(QStringList{text});
+    node->setData(0, PathRole, path);
+    SetNodeIcon(node, icon);
+    tree->addTopLevelItem(node);
+    return node;
 }
 
 const char* const AddFilter = "Yaygın Müzik Dosyaları|*.mp3;*.mp4;*.mid;*.MLD;*.wma;*.wav|Tüm Dosyalar|*.*";
@@ -123,10 +126,8 @@ void Tfrm_melodiler::ConnectLibrary()
     // A selection moved by the keyboard: the commands that take the folder list's file
     // (assign, scramble) take the file of the node now selected.
     connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-        if (!selected.isEmpty())
-            MelodiListesi->setItemIndex(
-                MelodiListesi->Items().indexOf(QFileInfo(NodePath(selected.first())).fileName()));
+        if (!HighlightedMelodyPath().isEmpty())
+            FollowHighlightedNode();
     });
     connect(MelodiListesi, &QListWidget::itemClicked, this, [this] { MelodiListesiClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -191,37 +192,46 @@ void Tfrm_melodiler::MelodiListesiClick()
     LoadSelectedMelody();
 }
 
+QString Tfrm_melodiler::HighlightedMelodyPath() const
+{
+    const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+    return selected.isEmpty() ? QString() : NodePath(selected.first());
+}
+
+// The folder list's selection is the highlighted node's file, none when no node is
+// highlighted: a selection the tree does not show is never left behind.
+void Tfrm_melodiler::FollowHighlightedNode()
+{
+    const QString path = HighlightedMelodyPath();
+    MelodiListesi->setItemIndex(path.isEmpty() ? -1 : MelodiListesi->Items().indexOf(QFileInfo(path).fileName()));
+}
+
 void Tfrm_melodiler::LoadMelodyTree(const QString& filter)
 {
     const int count = MelodiListesi->Count();
     if (filter.isEmpty())
         TreeView1->clear();
-    const QString folder = WithSlash(MelodiListesi->Directory());
+    const QString folder = WithTrailingSlash(MelodiListesi->Directory());
     for (int i = 0; i < count; ++i) {
         const QString name = MelodiListesi->Item(i);
         const QString text = MelodyDisplayName(name);
-        auto* node = new MelodyNode(QStringList{text});
-        node->setData(0, PathRole, folder + name);
-        SetNodeIcon(node, MelodyIconIndex(text, true));
-        TreeView1->addTopLevelItem(node);
+        AddNode(TreeView1, text, folder + name, MelodyIconIndex(text, true));
         if (text.startsWith(QLatin1Char(NewMelodyMark)))
             BitBtn2->show();
     }
+    FollowHighlightedNode();
 }
 
 void Tfrm_melodiler::AddMelodyTreeNode(const QString& text, const QString& path)
 {
-    auto* node = new MelodyNode(QStringList{text});
-    node->setData(0, PathRole, path);
-    SetNodeIcon(node, MelodyIconIndex(text, false));
-    TreeView1->addTopLevelItem(node);
+    AddNode(TreeView1, text, path, MelodyIconIndex(text, false));
 }
 
 // Brings every node in line with the folder list: each listed file has one node, with its
 // display text and extension icon; nodes of files no longer listed go.
 void Tfrm_melodiler::RefreshMelodyTreeNodes()
 {
-    const QString folder = WithSlash(MelodiListesi->Directory());
+    const QString folder = WithTrailingSlash(MelodiListesi->Directory());
     QHash<QString, QTreeWidgetItem*> nodes;
     QList<QTreeWidgetItem*> surplus;
     for (int i = 0; i < TreeView1->topLevelItemCount(); ++i) {
@@ -234,17 +244,16 @@ void Tfrm_melodiler::RefreshMelodyTreeNodes()
     for (int i = 0; i < MelodiListesi->Count(); ++i) {
         const QString name = MelodiListesi->Item(i);
         const QString text = MelodyDisplayName(name);
-        QTreeWidgetItem* node = nodes.take(folder + name);
-        if (!node) {
-            node = new MelodyNode();
-            node->setData(0, PathRole, folder + name);
-            TreeView1->addTopLevelItem(node);
+        if (QTreeWidgetItem* node = nodes.take(folder + name)) {
+            node->setText(0, text);
+            SetNodeIcon(node, MelodyIconIndex(text, false));
+        } else {
+            AddNode(TreeView1, text, folder + name, MelodyIconIndex(text, false));
         }
-        node->setText(0, text);
-        SetNodeIcon(node, MelodyIconIndex(text, false));
     }
     surplus += nodes.values();
     qDeleteAll(surplus);
+    FollowHighlightedNode();
 }
 
 void Tfrm_melodiler::LoadSelectedMelody()
@@ -268,10 +277,9 @@ void Tfrm_melodiler::LoadSelectedMelody()
     BellRinging = false;   // a library melody on the bell player is no bell to replay
 
     QString path = TrimText(nodePath);
-    const bool scrambled = TurkishCase(GetShortExtension(path), QStringLiteral("B")) == QLatin1String("MLD");
     try {
         QString playable = path;
-        if (scrambled && !path.isEmpty())
+        if (IsScrambledMelodyPath(path) && !path.isEmpty())
             playable = DecodeMelodyFile(path);
         MP1->FileName = playable.isEmpty() ? path : playable;
         MP1->Shareable = TurkishCase(GetShortExtension(MP1->FileName), QStringLiteral("I"))
@@ -326,7 +334,7 @@ void Tfrm_melodiler::BitBtn2Click()
                             QStringLiteral(" Uyarı..."), Dialogs::YesNo, Dialogs::Warning)
         != Dialogs::AnswerYes)
         return;
-    const QString folder = WithSlash(MelodiListesi->Directory());
+    const QString folder = WithTrailingSlash(MelodiListesi->Directory());
     Edit* const boxes[] = {txt_ogrt_zili, txt_ogr_zili, txt_cikis_zili, txt_saygi_durusu, txt_ist_marsi,
                            txt_alarm_sesi, txt_Ogrt_anonsu, txt_Ogr_anonsu, txt_kitap_anonsu};
     const QStringList entries = MelodiListesi->Items();
@@ -358,9 +366,8 @@ void Tfrm_melodiler::BitBtn2Click()
 
 void Tfrm_melodiler::Melodiifrele1Click()
 {
-    const QString path = TrimText(MelodiListesi->FileName());
-    const QString extension = GetShortExtension(path);
-    if (TurkishCase(extension, QStringLiteral("B")) == QLatin1String("MLD"))
+    const QString path = TrimText(HighlightedMelodyPath());
+    if (IsScrambledMelodyPath(path))
         return;
     if (path.isEmpty()) {
         Dialogs::MessageBox(QStringLiteral("Melodi şifrelemek için lütfen bir melodi seçiniz..."),
@@ -368,7 +375,7 @@ void Tfrm_melodiler::Melodiifrele1Click()
         return;
     }
     // The scrambled file holds three characters of the source's extension.
-    if (!IsMelodyHeaderExtension(extension))
+    if (!IsMelodyHeaderExtension(GetShortExtension(path)))
         return;
     EncodeMelodyFile(path);
     QString dir, name = path;
@@ -394,4 +401,5 @@ void Tfrm_melodiler::SeiliMelodiyiSil1Click()
         TreeView1->clearSelection();
     }
     MelodiListesi->Update();
+    FollowHighlightedNode();
 }

@@ -12,9 +12,11 @@
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
+#include "timetable/BellDecision.h"
 #include "timetable/LessonTiming.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTest>
 #include <functional>
@@ -476,8 +478,32 @@ private slots:
         QCOMPARE(ResumePosition, qint64(-1));
     }
 
-    // Music stopped before a lesson (the stop button, as the bell decision clicks it)
-    // resumes from the held position in the next break, once.
+    // The stop button goes back to the start: neither the next break nor the play button
+    // resumes the track where it was stopped.
+    void stopGoesBackToTheStart()
+    {
+        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(1)] = 200000;
+        AllowBreakMusic();
+        CurrentMusicIndex = 1;
+        frm_ana->MListTimerTimer();
+        QCOMPARE(Playing(), 1);
+        player()->position = 47000;
+        QTest::mouseClick(m->Sp3, Qt::LeftButton);
+        QCOMPARE(ResumePosition, qint64(-1));
+        QVERIFY(m->MuzikDurdur->isChecked());
+        QVERIFY(!m->MLP1->Playing());
+        QCOMPARE(player()->position, qint64(0));
+        m->ListBox1->setCurrentRow(1);
+        QTest::mouseClick(m->SP1, Qt::LeftButton);
+        QVERIFY(m->MLP1->Playing());
+        QCOMPARE(Playing(), 1);
+        QCOMPARE(player()->position, qint64(0));
+        m->MLP1->Close();
+        MusicPlaying = false;
+    }
+
+    // Music stopped before a lesson by the bell decision resumes from the held position in
+    // the next break, once.
     void resumesAfterLesson()
     {
         ScriptedMediaBackend::Lengths()[m->ListBox2->Item(1)] = 200000;
@@ -486,7 +512,10 @@ private slots:
         frm_ana->MListTimerTimer();
         QCOMPARE(Playing(), 1);
         player()->position = 47000;
-        m->Sp3->click();
+        frm_melodiler->chk_ogr_zili_cal->setChecked(false);
+        frm_melodiler->chk_ogrt_anons->setChecked(false);
+        Fixture::SetTimeOfDay(QStringLiteral("08:49:50"));   // 10 s before lesson 2
+        DecideBellAction(QStringLiteral("08:50-09:30"));
         QCOMPARE(ResumePosition, qint64(47000));
         QVERIFY(m->MuzikDurdur->isChecked());
         QVERIFY(!m->MLP1->Playing());
@@ -614,6 +643,39 @@ private slots:
                  QStringLiteral("Bu işlemi yapmadan önce müzik listesinden bir dosya seçin.                    "));
         QCOMPARE(Dialogs::History().first().caption, QStringLiteral("Uyarı..."));
         QCOMPARE(m->BitBtn1->x(), 3);
+    }
+
+    // A knob dragged with the mouse and let go above the bar seeks at the release; a
+    // later hover over the bar seeks nothing.
+    void seekByMouseReleasedAboveTheBar()
+    {
+        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(0)] = 100100;   // not a multiple of 250
+        m->PlayMusicAt(0, 0);
+        QWidget* bar = m->lbl_ilerleme;
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(60, 8));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(120, -40), bar->mapToGlobal(QPointF(120, -40)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &drag);
+        QVERIFY(m->SeekDragging);
+        // The bar holds the mouse: the release above it comes to the bar.
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(120, -40));
+        QVERIFY(!m->SeekDragging);
+        QCOMPARE(player()->position, qint64(400 * 120));
+        player()->position = 7000;
+        QMouseEvent hover(QEvent::MouseMove, QPointF(200, 8), bar->mapToGlobal(QPointF(200, 8)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &hover);
+        QCOMPARE(player()->position, qint64(7000));
+        // Let go right of the bar: the seek goes no further than the bar's end.
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(200, 8));
+        QMouseEvent beyond(QEvent::MouseMove, QPointF(400, 8), bar->mapToGlobal(QPointF(400, 8)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &beyond);
+        QVERIFY(m->SeekDragging);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(400, 8));
+        QCOMPARE(player()->position, qint64(400 * 250));
+        ScriptedMediaBackend::Lengths().remove(m->ListBox2->Item(0));
+        m->MLP1->Close();
     }
 
     void musicDelayTick()

@@ -14,6 +14,9 @@
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -265,6 +268,33 @@ private slots:
         QVERIFY(TrackStates[5].Caldimi);
         QVERIFY(!TrackStates[1].Caldimi);
         QVERIFY(Selected().contains(5));
+    }
+
+    // A right-click opens the pop-up, which takes the release: moving the mouse over the
+    // list afterwards drags nothing. Nor does a left press whose release went elsewhere.
+    void rightClickDragsNoRow()
+    {
+        SetList({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"), QStringLiteral("/m/c.mp3")});
+        const QStringList before = m->ListBox2->Items();
+        QWidget* vp = m->ListBox1->viewport();
+        QTest::mousePress(vp, Qt::RightButton, {}, RowPoint(0));
+        QVERIFY(!m->RowDragging);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, RowPoint(0), vp->mapToGlobal(RowPoint(0)));
+        QCoreApplication::sendEvent(vp, &menu);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(m->PopupMenu1));
+        QTest::mouseRelease(m->PopupMenu1, Qt::RightButton, {}, QPoint(-5, -5));
+        QTest::keyClick(m->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!m->PopupMenu1->isVisible());
+        for (int row : {1, 2, 1})
+            Mouse(vp, QEvent::MouseMove, RowPoint(row), Qt::NoButton);
+        QCOMPARE(m->ListBox2->Items(), before);
+
+        Mouse(vp, QEvent::MouseButtonPress, RowPoint(0), Qt::LeftButton);
+        QVERIFY(m->RowDragging);
+        Mouse(vp, QEvent::MouseMove, RowPoint(2), Qt::NoButton);   // the release was taken elsewhere
+        QVERIFY(!m->RowDragging);
+        Mouse(vp, QEvent::MouseMove, RowPoint(1), Qt::NoButton);
+        QCOMPARE(m->ListBox2->Items(), before);
     }
 
     // A mouse-down below the last row drags the last row; on an empty list nothing starts.

@@ -92,7 +92,8 @@ private slots:
         Fixture::WriteFile(library + QStringLiteral("/okul.txt"), "not a melody");
         m->MelodiListesi->Update();
         QCOMPARE(m->MelodiListesi->Items(), QStringList{"zil.wav"});   // the mask
-        m->MelodiListesi->setItemIndex(0);
+        m->LoadMelodyTree(QString());
+        m->TreeView1->setCurrentItem(m->TreeView1->topLevelItem(0));   // the highlighted node
         const QString file = library + QStringLiteral("/zil.wav");
         QCOMPARE(m->MelodiListesi->FileName(), file);
         for (const Kind& k : Kinds()) {
@@ -118,6 +119,7 @@ private slots:
         m->stikllMarmeledisiyap1->trigger();
         QCOMPARE(m->txt_ist_marsi->text(), file);
         m->chk_ist_marsi_cal->setChecked(true);
+        m->TreeView1->clear();
         m->MelodiListesi->setItemIndex(-1);
     }
 

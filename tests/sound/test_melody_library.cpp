@@ -12,6 +12,7 @@
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 using Fixture::Scripted;
@@ -253,7 +255,7 @@ private slots:
         W()->BitBtn2->click();
         QCOMPARE(Fixture::ReadFile(Library() + QStringLiteral("@zil.mp3")), QByteArray("new"));
         QCOMPARE(W()->txt_ogr_zili->text(), Library() + QStringLiteral("@zil.mp3"));
-        QCOMPARE(Nodes(), QStringList{"@zil.Mp3|16|@zil.mp3"});
+        QCOMPARE(Nodes(), (QStringList{"@zil.Mp3|16|@zil.mp3", "Zil.Mp3|3|zil.mp3"}));   // the folder is listed
     }
 
     void selectingLoadsTheNodesFile()
@@ -293,6 +295,60 @@ private slots:
         QTest::keyClick(W()->TreeView1, Qt::Key_Down);
         QCOMPARE(Tfrm_melodiler::NodePath(W()->TreeView1->selectedItems().value(0)), Library() + QStringLiteral("Zil.wav"));
         QCOMPARE(W()->MelodiListesi->FileName(), Library() + QStringLiteral("Zil.wav"));
+    }
+
+    // The commands take the highlighted node's file and no other: no file is chosen at the
+    // window's creation nor kept after the tree is rebuilt, and with nothing highlighted
+    // (a click below the nodes) the select button and "Melodi Şifrele" ask for a melody.
+    void commandsActOnTheHighlightedNodeOnly()
+    {
+        for (const char* name : {"a.wav", "b.wav"})
+            Fixture::WriteFile(Library() + QString::fromLatin1(name), "RIFF");
+        W()->FormCreate();
+        QCOMPARE(W()->MelodiListesi->ItemIndex(), -1);
+        Reload();
+        W()->chk_ogr_zili_cal->setChecked(true);
+        const QString warning = Fixture::BoxOf(
+            " Uyarı...", "<----- Lütfen, yandaki melodi listesinden bir melodi seçiniz.                  ", Dialogs::Ok,
+            Dialogs::Warning);
+        const QString before = W()->txt_ogr_zili->text();
+        QTest::mouseClick(W()->btn_ogr_zili_sec, Qt::LeftButton);
+        QCOMPARE(Fixture::BoxesShown(), QStringList{warning});
+        QCOMPARE(W()->txt_ogr_zili->text(), before);
+
+        ClickNode(QStringLiteral("a.wav"));
+        Reload();   // as the main window's button does before it shows the window
+        QVERIFY(W()->MelodiListesi->FileName().isEmpty());
+        Dialogs::ClearHistory();
+        QTest::mouseClick(W()->btn_ogr_zili_sec, Qt::LeftButton);
+        QCOMPARE(Fixture::BoxesShown(), QStringList{warning});
+
+        const QRect last = W()->TreeView1->visualItemRect(W()->TreeView1->topLevelItem(1));
+        QTest::mouseClick(W()->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(5, last.bottom() + 20));
+        Dialogs::ClearHistory();
+        W()->Melodiifrele1->trigger();
+        QCOMPARE(Fixture::BoxesShown(),
+                 QStringList{Fixture::BoxOf("Uyarı...", "Melodi şifrelemek için lütfen bir melodi seçiniz...",
+                                            Dialogs::Ok, Dialogs::Warning)});
+        QCOMPARE(LibraryFiles(), (QStringList{"a.wav", "b.wav"}));
+
+        ClickNode(QStringLiteral("a.wav"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // b.wav highlighted
+        Dialogs::ClearHistory();
+        QTest::mouseClick(W()->btn_ogr_zili_sec, Qt::LeftButton);
+        QCOMPARE(W()->txt_ogr_zili->text(), Library() + QStringLiteral("b.wav"));
+    }
+
+    // The folder list shows the folders that match the mask, but no pipe.
+    void folderListHoldsFilesAndFoldersOnly()
+    {
+        Fixture::WriteFile(Library() + QStringLiteral("zil.wav"), "RIFF");
+        QVERIFY(QDir().mkpath(Library() + QStringLiteral("Eski.mp3")));
+        QCOMPARE(mkfifo(QFile::encodeName(Library() + QStringLiteral("boru.mp3")).constData(), 0600), 0);
+        Reload();
+        QCOMPARE(W()->MelodiListesi->Items(), (QStringList{"Eski.mp3", "zil.wav"}));
+        QCOMPARE(W()->TreeView1->topLevelItemCount(), 2);
+        QFile::remove(Library() + QStringLiteral("boru.mp3"));
     }
 
     void aFileThatWillNotOpenIsReported()
