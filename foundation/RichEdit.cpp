@@ -1,5 +1,6 @@
 #include "foundation/RichEdit.h"
 #include "foundation/RtfText.h"
+#include "platform/Errors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,15 +15,17 @@ bool RichEdit::LoadFromFile(const QString& path)
 {
     QFile file(path);
     // Help texts are small regular files; anything else (a folder, a pipe) is not one.
-    if (!QFileInfo(path).isFile()) {
-        clear();
+    if (!QFileInfo(path).isFile())
         return false;
-    }
     constexpr qint64 MaxHelpBytes = 4 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxHelpBytes) {
-        clear();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxHelpBytes)
         return false;
-    }
     setHtml(RtfToHtml(file.read(MaxHelpBytes)));
     return true;
+}
+
+void RichEdit::LoadHelpFile(const QString& path)
+{
+    if (!LoadFromFile(path))
+        throw FileError(QStringLiteral("\"%1\" dosyası açılamadı.").arg(path));
 }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -18,7 +19,12 @@ std::function<int(const Dialogs::Request&)> script;
 std::function<QString(const QString&)> fileScript;
 QList<Dialogs::Request> history;
 QString applicationTitle;
-QList<QPointer<QMessageBox>> standingBoxes; // boxes shown without waiting
+// Every box that stands, with the caption and text it was raised with.
+struct StandingBox {
+    QPointer<QMessageBox> box;
+    QString caption, text;
+};
+QList<StandingBox> standingBoxes;
 
 // Set TARVENIX_DIALOGS=auto to answer every box at once with its default (used by the
 // tests that start the real program, where nobody can press a button).
@@ -65,17 +71,21 @@ int ShowBox(const QString& text, const QString& caption, Buttons buttons, Icon i
     if (AutoAnswer())
         return fallback;
 
-    // A box shown without waiting is not stacked again while the same box still stands
-    // (a tick that fails at every run raises the same message each time).
-    if (!r.waited)
-        for (const QPointer<QMessageBox>& standing : std::as_const(standingBoxes))
-            if (standing && standing->isVisible() && standing->windowTitle() == caption
-                && standing->text() == Displayed(text))
+    // An OK box is not stacked again while the same box still stands, waited for or not
+    // (a tick that fails at every run raises the same message each time; an error caught
+    // in a command may be the one a tick's box already shows).
+    standingBoxes.erase(std::remove_if(standingBoxes.begin(), standingBoxes.end(),
+                                       [](const StandingBox& s) { return !s.box || !s.box->isVisible(); }),
+                        standingBoxes.end());
+    if (buttons == Ok)
+        for (const StandingBox& standing : std::as_const(standingBoxes))
+            if (standing.caption == caption && standing.text == text)
                 return AnswerOk;
 
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(caption);
+    // An empty caption stays empty: the desktop would put the program's name in its place.
+    box->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     box->setText(Displayed(text));
     switch (icon) {
     case Information: box->setIcon(QMessageBox::Information); break;
@@ -89,11 +99,10 @@ int ShowBox(const QString& text, const QString& caption, Buttons buttons, Icon i
     case YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case OkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    standingBoxes.append({box, caption, text});
     if (!r.waited) {
         box->setModal(false);
         box->open();
-        standingBoxes.removeAll(QPointer<QMessageBox>());
-        standingBoxes.append(box);
         return AnswerOk;
     }
     // The window that was active gets the activation back when the box is answered, so its
@@ -169,8 +178,10 @@ QString WithDefaultExtension(const QString& path, const QString& extension)
     return path + QLatin1Char('.') + extension;
 }
 
+// A save dialog replaces a chosen file that exists without asking, as the toolkit's do
+// when not told otherwise.
 QString FileName(bool save, const QString& caption, const QString& folder, const QString& filter,
-                 const QString& extension, QFileDialog::Options options = {})
+                 const QString& extension)
 {
     // An existing file chosen to be opened is taken as it is.
     const auto chosen = [save, &extension](const QString& path) {
@@ -184,7 +195,7 @@ QString FileName(bool save, const QString& caption, const QString& folder, const
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(extension);
-    dialog.setOptions(options);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return chosen(dialog.selectedFiles().first());
@@ -223,7 +234,7 @@ bool FileDialog::Execute()
         } else if (!AutoAnswer())
             chosen = QFileDialog::getOpenFileNames(nullptr, Title, InitialDir, QtFilter(Filter));
     } else {
-        chosen << Dialogs::FileName(Save, Title, InitialDir, Filter, DefaultExt, QFileDialog::DontConfirmOverwrite);
+        chosen << Dialogs::FileName(Save, Title, InitialDir, Filter, DefaultExt);
     }
     chosen.removeAll(QString());
     if (chosen.isEmpty())

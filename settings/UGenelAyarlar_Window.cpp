@@ -17,19 +17,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSet>
 #include <QTextEdit>
 
 namespace {
 constexpr int ClientWidth = 935;
 constexpr int ClientHeight = 619;
-
-// Messages whose waiting error box stands: a tick inside it raises no second one.
-QSet<QString>& StandingErrors()
-{
-    static QSet<QString> standing;
-    return standing;
-}
 } // namespace
 
 void Tfrm_ayarlar::LayOutWindow()
@@ -183,16 +175,11 @@ void Tfrm_ayarlar::PlaceBesideHelp()
 
 void Tfrm_ayarlar::AppException(const QString& message)
 {
-    // Listed as well, so an unattended PC keeps every occurrence.
+    // Listed as well, so an unattended PC keeps every occurrence. The box is not waited
+    // for inside a tick; either way the same box is not stacked while it stands.
     AddErrorLine(message);
-    if (StandingErrors().contains(message))
-        return;
-    if (Timer::InAnyTick()) {
-        // Not waited for; the same box is not stacked while it stands.
+    if (Timer::InAnyTick())
         Dialogs::MessageBoxNoWait(message, Dialogs::ApplicationTitle(), Dialogs::Critical);
-        return;
-    }
-    StandingErrors().insert(message);
-    Dialogs::MessageBox(message, Dialogs::ApplicationTitle(), Dialogs::Ok, Dialogs::Critical);
-    StandingErrors().remove(message);
+    else
+        Dialogs::MessageBox(message, Dialogs::ApplicationTitle(), Dialogs::Ok, Dialogs::Critical);
 }

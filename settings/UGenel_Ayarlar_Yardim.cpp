@@ -33,8 +33,7 @@ void Tfrm_ayarlar_yardim::FormCreate()
     Guarded([this] {
         const QString path =
             FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("genel_ayarlar.rtf"));
-        if (!RichEdit1->LoadFromFile(path))
-            throw FileError(QStringLiteral("\"%1\" dosyası açılamadı.").arg(path));
+        RichEdit1->LoadHelpFile(path);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/RichEdit.h"
 #include "foundation/SettingsFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ExceptionGuard.h"
 #include "scheduler/AnaPencere.h"
 #include "sound/MelodyFile.h"
 #include "sound/Mute.h"
@@ -543,7 +544,8 @@ bool Tfrm_melodiler::eventFilter(QObject* watched, QEvent* event)
 
 void Tfrm_melodiler::sb23Click(ToolButton* button)
 {
-    RichEdit1->LoadFromFile(ProgramFile(button->property("helpFile").toString()));
+    // A missing help file goes to the exception handler; the text shown stays.
+    Guarded([&] { RichEdit1->LoadHelpFile(ProgramFile(button->property("helpFile").toString())); });
     for (ToolButton* b : {Sb20, sb21, sb22, sb23})
         b->setAutoRaise(b == button);
 }

@@ -27,7 +27,10 @@ WizardTimeList BuildWizardTimeList(const QString& formula)
         int n = 0;
         for (int i = 1; i < parts.size(); ++i) {
             const qint64 s = t;
-            t = s + qint64(StrToInt(parts.at(i))) * 60;
+            const int minutes = StrToInt(parts.at(i));
+            if (minutes < 0)   // a lesson would end before it starts
+                throw ConvertError(QStringLiteral("'%1' is not a valid length").arg(parts.at(i)));
+            t = s + qint64(minutes) * 60;
             if (i % 2 == 0)
                 continue;           // a break only moves the time on
             if (s >= SecondsPerDay || t >= SecondsPerDay || n == WizardLessonLimit) {

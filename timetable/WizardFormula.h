@@ -19,8 +19,8 @@ struct WizardTimeList {
 
 // Computes the lessons of a formula whose every part, the last one too, is closed by "+".
 // A lesson that would start or end at 24:00 or later, or a 42nd lesson, stops the
-// computation with TimeLimit; a part that is not a number (or a start that is not hh:mm)
-// stops it with BadInput. Either way the lessons before it are kept.
+// computation with TimeLimit; a part that is not a number, a negative one, or a start that
+// is not hh:mm stops it with BadInput. Either way the lessons before it are kept.
 WizardTimeList BuildWizardTimeList(const QString& formula);
 
 // The list line of lesson n from start to end (hh:mm each) and the part after its length.

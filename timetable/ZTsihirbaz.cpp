@@ -5,6 +5,7 @@
 #include "foundation/Procedureler.h"
 #include "foundation/TextFile.h"
 #include "platform/Beep.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "timetable/UZtablosu.h"
@@ -52,6 +53,9 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
     txt_ZFormul->setEditable(true);
     txt_ZFormul->setInsertPolicy(QComboBox::NoInsert);
     txt_ZFormul->setGeometry(12, 66, 430, 26);
+    // The keys reach the combo box, the focus widget, which hands them to its line edit
+    // without the line edit's filters; the filter sits on both.
+    txt_ZFormul->installEventFilter(this);
     txt_ZFormul->lineEdit()->installEventFilter(this);
     btn_temizle = new Button(QStringLiteral("Temizle"), this);
     btn_temizle->setGeometry(448, 66, 84, 26);
@@ -134,7 +138,10 @@ Tfrm_zt_sihirbaz::Tfrm_zt_sihirbaz() : QWidget(nullptr, Qt::Window)
 
 void Tfrm_zt_sihirbaz::FormCreate()
 {
-    RichEdit1->LoadFromFile(FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("sihirbaz.rtf")));
+    // A missing help file is reported by the exception handler; the creation goes on.
+    Guarded([this] {
+        RichEdit1->LoadHelpFile(FindFileIgnoringCase(ProgramFile(QStringLiteral("yardim")), QStringLiteral("sihirbaz.rtf")));
+    });
 }
 
 CheckBox* Tfrm_zt_sihirbaz::DayBox(int day) const
@@ -236,7 +243,8 @@ void Tfrm_zt_sihirbaz::FormShow()
 
 bool Tfrm_zt_sihirbaz::txt_ZFormulKeyPress(QChar key)
 {
-    if (key == QChar(8) || FormulaKeys.contains(key))
+    // Control characters (Backspace, Enter, the Ctrl shortcuts) are no typed text.
+    if (key.category() == QChar::Other_Control || FormulaKeys.contains(key))
         return true;
     Beep::MessageBeep(0);
     return false;
@@ -340,9 +348,12 @@ void Tfrm_zt_sihirbaz::changeEvent(QEvent* event)
 
 bool Tfrm_zt_sihirbaz::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txt_ZFormul->lineEdit() && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && !txt_ZFormulKeyPress(text.at(0)))
+    if ((watched == txt_ZFormul || watched == txt_ZFormul->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A shortcut (Ctrl+V, Ctrl+Z) types nothing of its own.
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QString text = key->text();
+        if (!shortcut && !text.isEmpty() && !txt_ZFormulKeyPress(text.at(0)))
             return true;
     }
     return QWidget::eventFilter(watched, event);

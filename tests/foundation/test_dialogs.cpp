@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 QList<QMessageBox*> VisibleBoxes()
@@ -55,6 +57,56 @@ private slots:
         text = QStringLiteral("Ayar dosyası okunamadı");
         tick.Fire();
         QCOMPARE(VisibleBoxes().size(), 1);
+    }
+
+    // One rule for every OK box, waited for or not: while a box stands, the same box
+    // raised from a tick or from a command is not shown again.
+    void equalBoxesNeverStandTwice()
+    {
+        const QString text = QStringLiteral("Dosya açılamadı");
+        const auto standing = [&] {
+            int n = 0;
+            for (QMessageBox* box : VisibleBoxes())
+                n += box->text() == text;
+            return n;
+        };
+        // A command's box, waited for, stands; a tick raises the same one meanwhile.
+        Timer tick(nullptr, 1000, false);
+        tick.OnTimer = [&] { Dialogs::MessageBox(text, QStringLiteral("Hata"), Dialogs::Ok, Dialogs::Critical); };
+        int whileWaiting = -1;
+        QTimer::singleShot(0, [&] {
+            tick.Fire();
+            tick.Fire();
+            whileWaiting = standing();
+            QMessageBox* box = VisibleBoxes().value(0);
+            QTest::keyClick(QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget())
+                                ? QApplication::focusWidget()
+                                : static_cast<QWidget*>(box),
+                            Qt::Key_Return);
+        });
+        QCOMPARE(Dialogs::MessageBox(text, QStringLiteral("Hata"), Dialogs::Ok, Dialogs::Critical),
+                 int(Dialogs::AnswerOk));
+        QCOMPARE(whileWaiting, 1);
+        QTRY_COMPARE(standing(), 0);
+        // A tick's box stands; the command's own is not raised (nor waited for).
+        tick.Fire();
+        QCOMPARE(Dialogs::MessageBox(text, QStringLiteral("Hata"), Dialogs::Ok, Dialogs::Critical),
+                 int(Dialogs::AnswerOk));
+        QCOMPARE(standing(), 1);
+    }
+
+    // A box whose caption is empty carries an empty title, not one the desktop fills in
+    // with the program's name.
+    void emptyCaptionStaysEmpty()
+    {
+        Dialogs::MessageBoxNoWait(QStringLiteral("Sağ Alt Köşedeki Kaydet ve Kapat Butonunu Kullanınız."), QString(),
+                                  Dialogs::Warning);
+        QCOMPARE(VisibleBoxes().size(), 1);
+        QWindow* window = VisibleBoxes().first()->windowHandle();
+        QVERIFY(window);
+        QVERIFY(!window->title().isEmpty());   // an empty one is replaced by the program's name
+        QVERIFY(window->title().trimmed().isEmpty());
+        QVERIFY(!window->title().contains(QCoreApplication::applicationName()));
     }
 
     void carriageReturnsAreLineBreaks()

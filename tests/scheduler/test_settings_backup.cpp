@@ -11,6 +11,7 @@
 #include "scheduler/AnaPencere.h"
 #include "scheduler/SettingsBackup.h"
 #include "support/AppFixture.h"
+#include "support/RealDialogs.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 
@@ -137,6 +138,19 @@ private slots:
         QCOMPARE(QDir(backups).entryList(QDir::Files), QStringList{"Okul_26.12.2026.yed"});
         QCOMPARE(DecodeTextFile(Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed"))).lines.value(161),
                  QStringLiteral("150"));
+    }
+
+    // The save dialog itself, the name of an existing backup typed and Enter: no question
+    // comes and the dated backup is written.
+    void realSaveDialogAsksNothing()
+    {
+        Fixture::WriteFile(backups + QStringLiteral("Okul.yed"), "eski");
+        RealDialogs real;
+        real.onFileDialog = [](QFileDialog* dialog) { RealDialogs::TypeFileName(dialog, QStringLiteral("Okul.yed")); };
+        frm_ana->YedekAl1->trigger();
+        QCOMPARE(real.fileDialogs, 1);
+        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed")), Fixture::ReadFile(SettingsPath()));
     }
 
     void cancelledDialogsAndTheBackupFolder()

@@ -5,6 +5,7 @@
 #include "foundation/RichEdit.h"
 #include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ExceptionGuard.h"
 #include "scheduler/AnaPencere.h"
 #include "platform/MediaPlayer.h"
 #include "sound/UMelodiler.h"
@@ -215,8 +216,15 @@ private slots:
         m->sb22->click();
         QVERIFY(m->RichEdit1->toPlainText().startsWith(QStringLiteral("Öğretmen ve Öğrenci Anonsları")));
         QVERIFY(m->sb22->autoRaise() && !m->Sb20->autoRaise());
-        m->sb23->click();   // no such file here: the pane is empty, nothing raised
-        QVERIFY(m->RichEdit1->toPlainText().isEmpty());
+        // No such file here: the error goes to the exception handler, the text stays.
+        QStringList errors;
+        const ApplicationExceptionHandler saved =
+            SetApplicationExceptionHandler([&errors](const QString& message) { errors << message; });
+        QTest::mouseClick(m->sb23, Qt::LeftButton);
+        SetApplicationExceptionHandler(saved);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("kapat.rtf")), qPrintable(errors.first()));
+        QVERIFY(m->RichEdit1->toPlainText().startsWith(QStringLiteral("Öğretmen ve Öğrenci Anonsları")));
         QCOMPARE(m->Page->tabText(3), QStringLiteral("Yardım"));
     }
 

@@ -42,16 +42,21 @@ QString EnsureWindows()
         windowsCreated = true;
         MediaPlayer::UseScriptedBackend();
         Dialogs::SetApplicationTitle(GetProgramTitle());
-        Dialogs::SetScript([](const Dialogs::Request& r) {
-            return r.buttons == Dialogs::YesNo ? Answers().yesNo : int(Dialogs::AnswerOk);
-        });
-        Dialogs::SetFileScript([](const QString&) { return Answers().file; });
+        ScriptDialogs();
         if (!Clock::IsFixed())
             SetTimeOfDay(QStringLiteral("08:00:00"));
         NewProgramDir();
         CreateApplicationWindows();
     }
     return ProgramDir;
+}
+
+void ScriptDialogs()
+{
+    Dialogs::SetScript([](const Dialogs::Request& r) {
+        return r.buttons == Dialogs::YesNo ? Answers().yesNo : int(Dialogs::AnswerOk);
+    });
+    Dialogs::SetFileScript([](const QString&) { return Answers().file; });
 }
 
 void SetTimeOfDay(const QString& time)

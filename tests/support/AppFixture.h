@@ -37,6 +37,8 @@ struct DialogAnswers {
     int yesNo = 6;
 };
 DialogAnswers& Answers();
+// Makes the dialogs answer by Answers() again (as the windows' creation set them).
+void ScriptDialogs();
 // The boxes shown since the dialog history was last cleared, each as
 // "[caption] text (buttons, icon)", and the same for a box that is expected.
 QStringList BoxesShown();

@@ -8,6 +8,7 @@
 #include "scheduler/AnaPencere.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
+#include "support/RealDialogs.h"
 #include "support/TestMain.h"
 #include "timetable/Timetable.h"
 #include "timetable/TimetableBackup.h"
@@ -96,6 +97,20 @@ private slots:
         QCOMPARE(Fixture::ReadFile(folder + QStringLiteral("hafta.Ztb")), expected);
         QCOMPARE(frm_ztablo->Zlist->Count(), 7);
         QVERIFY(Dialogs::History().isEmpty());   // an existing file is replaced without asking
+    }
+
+    // The save dialog itself, a name typed over an existing backup and Enter: the file is
+    // replaced and no question comes.
+    void realSaveDialogReplacesWithoutAsking()
+    {
+        const QString existing = Fixture::WriteFile(folder + QStringLiteral("hafta.Ztb"), "eski");
+        Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
+        RealDialogs real;
+        real.onFileDialog = [](QFileDialog* dialog) { RealDialogs::TypeFileName(dialog, QStringLiteral("hafta.Ztb")); };
+        frm_ztablo->BitBtn1->click();
+        QCOMPARE(real.fileDialogs, 1);
+        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QVERIFY(Fixture::ReadFile(existing).startsWith("08:30-09:10\xA7"));
     }
 
     void saveClearLoad()

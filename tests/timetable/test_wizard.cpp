@@ -4,12 +4,16 @@
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "platform/ExceptionGuard.h"
+#include "foundation/ProgramFolder.h"
 #include "support/AppFixture.h"
+#include "support/RealDialogs.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 #include "timetable/ZTsihirbaz.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -156,6 +160,58 @@ private slots:
         QCOMPARE(w->FormulaText(), QStringLiteral("08:00+4"));
         QCOMPARE(Beep::Count() - beepsBefore, 2);
         QCOMPARE(Lessons(), QStringList{"08:00-08:04"});
+    }
+
+    // Keys typed as the user types them reach the focus widget, the drop-down: letters,
+    // blanks and "-" are refused with a beep and raise no box, so every key after them
+    // still reaches the formula; a negative length pasted in gives the rule's box once
+    // and no lesson ending before it starts.
+    void keysOnTheFocusedFormula()
+    {
+        RealDialogs real;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->SetFormulaText(QString());
+        w->txt_ZFormul->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txt_ZFormul));
+        const int beepsBefore = Beep::Count();
+        // (A start the drop-down's formulas do not begin with: it would complete it.)
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("07:45a+40 +-10+x40"));
+        QCOMPARE(w->FormulaText(), QStringLiteral("07:45+40+10+40"));
+        QCOMPARE(Beep::Count() - beepsBefore, 4);
+        QCOMPARE(Lessons(), (QStringList{"07:45-08:25", "08:35-09:15"}));
+        QTest::qWait(100);   // a box would have come by now
+        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txt_ZFormul));
+
+        w->SetFormulaText(QStringLiteral("07:00+40+10"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("+-30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->FormulaText(), QStringLiteral("07:00+40+10+-30"));
+        QTRY_COMPARE(real.boxes, QStringList{"[ Uyarı...] Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin."});
+        QCOMPARE(Lessons(), QStringList{"07:00-07:40"});
+        w->close();
+    }
+
+    // The window's help file missing: the exception handler has the error, the window goes on.
+    void missingHelpFileIsReported()
+    {
+        const QString help = ProgramFile(QStringLiteral("yardim/sihirbaz.rtf"));
+        const QByteArray bytes = Fixture::ReadFile(help);
+        QFile::remove(help);
+        w->RichEdit1->setPlainText(QStringLiteral("önceki"));
+        QStringList errors;
+        const ApplicationExceptionHandler saved =
+            SetApplicationExceptionHandler([&errors](const QString& message) { errors << message; });
+        w->FormCreate();
+        SetApplicationExceptionHandler(saved);
+        if (!bytes.isEmpty())
+            Fixture::WriteFile(help, bytes);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("sihirbaz.rtf")), qPrintable(errors.first()));
+        QCOMPARE(w->RichEdit1->toPlainText(), QStringLiteral("önceki"));
     }
 
     void dayBoxes()
