@@ -2,6 +2,7 @@
 #include "foundation/RichEdit.h"
 #include "foundation/RtfText.h"
 #include "support/AppFixture.h"
+#include "platform/Errors.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -89,14 +90,17 @@ private slots:
         QVERIFY(!box.toPlainText().contains(QLatin1Char('\\')));
     }
 
-    void aMissingFileLeavesTheBoxEmpty()
+    // A help file that cannot be read leaves the text shown; as a help text it raises.
+    void aMissingFileLeavesTheTextAsItWas()
     {
         RichEdit box;
         box.setPlainText(QStringLiteral("eski"));
         QVERIFY(!box.LoadFromFile(QDir::tempPath() + QStringLiteral("/yok/yok.rtf")));
-        QVERIFY(box.toPlainText().isEmpty());
+        QCOMPARE(box.toPlainText(), QStringLiteral("eski"));
         QVERIFY(!box.LoadFromFile(QDir::tempPath()));   // a folder
-        QVERIFY(box.toPlainText().isEmpty());
+        QCOMPARE(box.toPlainText(), QStringLiteral("eski"));
+        QVERIFY_THROWS_EXCEPTION(FileError, box.LoadHelpFile(QDir::tempPath() + QStringLiteral("/yok/yok.rtf")));
+        QCOMPARE(box.toPlainText(), QStringLiteral("eski"));
     }
 };
 REGISTER_TEST(TestRtfText)
