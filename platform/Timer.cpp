@@ -34,8 +34,6 @@ void Timer::setEnabled(bool on)
 
 void Timer::setInterval(int ms)
 {
-    if (ms == interval)
-        return;
     interval = ms;
     Update();
 }

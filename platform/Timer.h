@@ -1,7 +1,7 @@
 #pragma once
 // A timer with the rules of the original toolkit:
 //  - Enabled is the on/off state; enabling a running timer does not restart it;
-//  - changing Interval restarts the count (setting the same value changes nothing);
+//  - setting Interval restarts the count, also when the value is the same;
 //  - an interval of 0 never fires;
 //  - a handler never re-enters itself (a tick that comes while the handler is still
 //    running, nested in a message pump, is dropped);

@@ -37,14 +37,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 300);
     }
 
-    void settingTheSameIntervalChangesNothing()
+    // A bell rung again before its play time is over sets the same play time: the count
+    // starts again, so the second bell is not cut short.
+    void settingTheSameIntervalRestartsIt()
     {
         Timer t(nullptr, 400, true);
         int ticks = 0;
         t.OnTimer = [&] { ++ticks; };
-        QTest::qWait(200);
-        t.setInterval(400);                // same value: the count goes on
-        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 350);
+        QTest::qWait(250);
+        t.setInterval(400);                // restarts: no tick for another 400 ms
+        QTest::qWait(300);
+        QCOMPARE(ticks, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 300);
     }
 
     void disablingStopsAndEnablingStartsAfresh()
