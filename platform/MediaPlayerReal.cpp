@@ -17,23 +17,7 @@ constexpr int EndRaceMs = 100;         // the last moments of a stream, where a 
 // The real backend: one QMediaPlayer with its own audio output on the default device.
 class RealMediaBackend : public MediaBackend {
 public:
-    RealMediaBackend()
-    {
-        audio = new QAudioOutput();
-        audio->setVolume(1.0f);
-        player = new QMediaPlayer();
-        player->setAudioOutput(audio);
-        // The end of play shows either as the end-of-media status or, at times, only as the
-        // player standing stopped again after a Play of ours: either is the end, told once.
-        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus s) {
-            if (s == QMediaPlayer::EndOfMedia)
-                ReachedEnd();
-        });
-        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [this](QMediaPlayer::PlaybackState s) {
-            if (s == QMediaPlayer::StoppedState && playRequested && !reloading)
-                ReachedEnd();
-        });
-    }
+    RealMediaBackend() { MakePlayer(); }
 
     ~RealMediaBackend() override
     {
@@ -57,6 +41,10 @@ public:
             opened = true;
             return;
         }
+        // Qt's player keeps its error after a new source: one that has failed is replaced, so
+        // that an error read below is this file's own.
+        if (player->error() != QMediaPlayer::NoError)
+            RenewPlayer();
         player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
         if (!WaitUntil([this] { return Loaded() || Failed(); }, OpenWaitMs) || Failed()) {
             player->setSource(QUrl());
@@ -93,6 +81,8 @@ public:
             quick->Play();
             return;
         }
+        // Cancels an end notice still to come: the fresh load below runs the event loop.
+        ++commands;
         // A stream that has played to its end does not reliably play again from a seek:
         // a fresh load of the same file does.
         if (AtEnd() || reloadOnPlay)
@@ -100,7 +90,6 @@ public:
         ended = false;
         stopped = false;
         playRequested = true;
-        ++commands;
         player->play();
     }
 
@@ -181,6 +170,36 @@ public:
     }
 
 private:
+    void MakePlayer()
+    {
+        audio = new QAudioOutput();
+        audio->setVolume(1.0f);
+        player = new QMediaPlayer();
+        player->setAudioOutput(audio);
+        // The end of play shows either as the end-of-media status or, at times, only as the
+        // player standing stopped again after a Play of ours: either is the end, told once.
+        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus s) {
+            if (s == QMediaPlayer::EndOfMedia)
+                ReachedEnd();
+        });
+        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [this](QMediaPlayer::PlaybackState s) {
+            if (s == QMediaPlayer::StoppedState && playRequested && !reloading)
+                ReachedEnd();
+        });
+    }
+
+    // A fresh player in place of one that holds an error. The old one goes from the event
+    // loop: this may run inside one of its own signals.
+    void RenewPlayer()
+    {
+        player->disconnect();
+        player->stop();
+        player->setSource(QUrl());
+        player->deleteLater();
+        audio->deleteLater();
+        MakePlayer();
+    }
+
     // The media has played to its end. The status is read as well as the flag: a seek
     // made just as the end arrives can leave the status at its end without a new change
     // signal, and a replay must still see the player standing at its end.
@@ -268,8 +287,8 @@ private:
     bool reloadOnPlay = false;      // a seek came at the end: the next Play loads afresh
     bool reloading = false;
     qint64 length = 0;
-    quint64 commands = 0;
-    std::unique_ptr<QuickSound> quick;   // the open file, played from memory           // counts Open, Close, Play and ends
+    quint64 commands = 0;                // counts Open, Close, Play and ends
+    std::unique_ptr<QuickSound> quick;   // the open file, played from memory
 };
 } // namespace
 

@@ -2,6 +2,9 @@
 // test server's null sink.
 #include "platform/Errors.h"
 #include "platform/MediaPlayer.h"
+#include "music/UMuzik_List.h"
+#include "settings/UGenelAyarlar.h"
+#include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/SoundServer.h"
 #include "support/TestMain.h"
@@ -243,6 +246,58 @@ private slots:
             QCOMPARE(player->Mode(), MediaMode::NotReady);
         }
     }
+
+    // One file that does not play leaves nothing behind: on each of the program's players a
+    // good file opens and plays after bad ones, however many. The preview row plays a melody
+    // too long to keep decoded, so the bell player's long files go through the pipeline.
+    void goodFileAfterBadOnes_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("bad");
+        for (const char* player : {"bell", "preview", "task", "music"})
+            for (const char* bad : {"junk", "empty", "truncated", "missing"})
+                QTest::addRow("%s after %s", player, bad) << QString::fromLatin1(player) << QString::fromLatin1(bad);
+    }
+    void goodFileAfterBadOnes()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, bad);
+        QTemporaryDir dir;
+        const bool longMelody = player == QLatin1String("preview");
+        const QByteArray good = longMelody ? ToneWave(600, 101, 8000) : ToneWave(1000, 0.3, 16000);
+        const QString goodPath = Fixture::WriteFile(dir.filePath(QStringLiteral("iyi.wav")), good);
+        QByteArray badBytes;
+        if (bad == QLatin1String("junk"))
+            badBytes = QByteArray(4000, '\x5a');
+        else if (bad == QLatin1String("truncated"))
+            badBytes = good.left(30);   // cut inside its format header
+        const QString badPath = bad == QLatin1String("missing")
+                                    ? dir.filePath(QStringLiteral("yok.wav"))
+                                    : Fixture::WriteFile(dir.filePath(QStringLiteral("bozuk.wav")), badBytes);
+        const MediaPlayer* window = player == QLatin1String("task")    ? frm_ayarlar->z_Player1
+                                    : player == QLatin1String("music") ? frm_muzik_list->MLP1
+                                                                       : frm_melodiler->MP1;
+        auto real = RealPlayer(window->QuickStart);
+        for (int i = 0; i < 2; ++i) {
+            real->FileName = badPath;
+            QVERIFY_THROWS_EXCEPTION(FileError, real->Open());
+            QCOMPARE(real->Mode(), MediaMode::NotReady);
+        }
+        real->FileName = goodPath;
+        QVERIFY_THROWS_NO_EXCEPTION(real->Open());
+        QVERIFY(real->Length() > 0);
+        QSignalSpy ended(real.get(), &MediaPlayer::Notified);
+        real->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(real->Mode(), MediaMode::Playing, 3000);
+        if (longMelody) {
+            QTRY_VERIFY_WITH_TIMEOUT(real->Position() > 200, 3000);
+        } else {
+            QVERIFY(ended.wait(10000) || ended.count() > 0);
+            QCOMPARE(real->Position(), real->Length());
+        }
+        real->Close();
+    }
+
 };
 REGISTER_TEST(TestRealMediaPlayer)
 #include "test_mediaplayer.moc"
