@@ -17,7 +17,11 @@ constexpr int EndRaceMs = 100;         // the last moments of a stream, where a 
 // The real backend: one QMediaPlayer with its own audio output on the default device.
 class RealMediaBackend : public MediaBackend {
 public:
-    RealMediaBackend() { MakePlayer(); }
+    RealMediaBackend()
+    {
+        MakePlayer();
+        QuickSound::Prepare();
+    }
 
     ~RealMediaBackend() override
     {

@@ -3,12 +3,19 @@
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioSink>
-#include <QEventLoop>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
+#include <QWaitCondition>
+#include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 // Decoded before Load returns (less for a shorter sound): at least the sink's first fill.
@@ -20,23 +27,211 @@ constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may
 constexpr int EndAllowanceMs = 100;
 } // namespace
 
+// One file's decoding, shared by the decoding thread (which appends), the sound and its
+// sink's reader (which read). Guarded by the mutex except where noted.
+struct QuickSoundDecoding {
+    QMutex mutex;
+    QWaitCondition changed;
+    QAudioFormat format;            // asked for; the decoder's own when it gives another
+    QByteArray pcm;                 // what has been decoded so far
+    qint64 duration = -1;           // the decoder's estimate
+    bool done = false;
+    bool failed = false;            // it gave no samples at all
+    bool cancelled = false;
+    QAudioDecoder* decoder = nullptr;   // the decoding thread's only
+    QuickSound* owner = nullptr;        // the window thread's only
+    std::atomic<bool> noticeQueued{false};
+
+    qint64 DecodedMs() const { return format.durationForBytes(int(std::min<qint64>(pcm.size(), INT_MAX))) / 1000; }
+};
+
+namespace {
+// The thread the decoders live on, and an object on the window thread that hands their
+// progress to the sounds.
+struct DecodingThread {
+    QThread thread;
+    QObject* worker = nullptr;       // lives on the thread
+    QObject* windowSide = nullptr;   // lives on the window thread
+};
+
+DecodingThread* Decoding()
+{
+    static DecodingThread* running = nullptr;
+    if (!running) {
+        running = new DecodingThread();
+        running->thread.setObjectName(QStringLiteral("QuickSound decoding"));
+        running->worker = new QObject();
+        running->worker->moveToThread(&running->thread);
+        running->windowSide = new QObject();
+        running->thread.start();
+        // Ended with the application (before its objects go), not by a static destructor.
+        qAddPostRoutine([] {
+            running->thread.quit();
+            running->thread.wait();
+            delete running->windowSide;
+        });
+    }
+    return running;
+}
+
+// On the decoding thread: a notice to the sound that more samples (or the end) came.
+void TellWindowThread(const std::shared_ptr<QuickSoundDecoding>& d)
+{
+    d->changed.wakeAll();
+    if (d->noticeQueued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        Decoding()->windowSide,
+        [d] {
+            d->noticeQueued = false;
+            if (d->owner)
+                d->owner->Decoded();
+        },
+        Qt::QueuedConnection);
+}
+
+void TakeBuffers(const std::shared_ptr<QuickSoundDecoding>& d, QAudioDecoder* decoder)
+{
+    {
+        const QMutexLocker lock(&d->mutex);
+        while (decoder->bufferAvailable()) {
+            const QAudioBuffer buffer = decoder->read();
+            if (!buffer.isValid())
+                continue;
+            // The decoder gives the format asked for; should it not, its own is played.
+            if (d->pcm.isEmpty() && buffer.format() != d->format)
+                d->format = buffer.format();
+            if (buffer.format() == d->format)
+                d->pcm.append(buffer.constData<char>(), buffer.byteCount());
+        }
+        if (decoder->duration() > 0)
+            d->duration = decoder->duration();
+    }
+    TellWindowThread(d);
+}
+
+void FinishDecoding(const std::shared_ptr<QuickSoundDecoding>& d, QAudioDecoder* decoder, bool error)
+{
+    if (d->decoder != decoder)
+        return;
+    TakeBuffers(d, decoder);
+    {
+        const QMutexLocker lock(&d->mutex);
+        d->done = true;
+        d->failed = error && d->pcm.isEmpty();
+        d->decoder = nullptr;
+    }
+    decoder->disconnect();
+    decoder->deleteLater();
+    TellWindowThread(d);
+}
+
+// On the decoding thread.
+void StartDecoding(const std::shared_ptr<QuickSoundDecoding>& d, const QString& path)
+{
+    QAudioFormat format;
+    {
+        const QMutexLocker lock(&d->mutex);
+        if (d->cancelled)
+            return;
+        format = d->format;
+    }
+    auto* decoder = new QAudioDecoder();
+    decoder->setAudioFormat(format);
+    decoder->setSource(QUrl::fromLocalFile(path));
+    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [d, decoder] { TakeBuffers(d, decoder); });
+    QObject::connect(decoder, &QAudioDecoder::durationChanged, decoder, [d](qint64 ms) {
+        {
+            const QMutexLocker lock(&d->mutex);
+            if (ms > 0)
+                d->duration = ms;
+        }
+        d->changed.wakeAll();
+    });
+    QObject::connect(decoder, &QAudioDecoder::finished, decoder, [d, decoder] { FinishDecoding(d, decoder, false); });
+    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                     [d, decoder] { FinishDecoding(d, decoder, true); });
+    {
+        const QMutexLocker lock(&d->mutex);
+        d->decoder = decoder;
+    }
+    decoder->start();
+}
+
+// On the decoding thread: a decoding nobody waits for any longer ends.
+void CancelDecoding(const std::shared_ptr<QuickSoundDecoding>& d)
+{
+    QAudioDecoder* decoder;
+    {
+        const QMutexLocker lock(&d->mutex);
+        decoder = std::exchange(d->decoder, nullptr);
+    }
+    if (decoder) {
+        decoder->disconnect();
+        decoder->stop();
+        decoder->deleteLater();
+    }
+}
+
+QAudioFormat PlayFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// A wave file of a few ms of silence in the play format.
+QByteArray SilentWave(int ms)
+{
+    const QAudioFormat format = PlayFormat();
+    const QByteArray pcm(format.bytesForDuration(qint64(ms) * 1000), '\0');
+    QByteArray wave("RIFF");
+    auto u32 = [&wave](quint32 v) { char b[4]; qToLittleEndian(v, b); wave.append(b, 4); };
+    auto u16 = [&wave](quint16 v) { char b[2]; qToLittleEndian(v, b); wave.append(b, 2); };
+    u32(quint32(36 + pcm.size()));
+    wave += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(quint16(format.channelCount()));
+    u32(quint32(format.sampleRate()));
+    u32(quint32(format.bytesPerFrame() * format.sampleRate()));
+    u16(quint16(format.bytesPerFrame()));
+    u16(16);
+    wave += "data";
+    u32(quint32(pcm.size()));
+    return wave + pcm;
+}
+} // namespace
+
 // Hands the sink the decoded samples from a byte offset on; they grow while it plays.
 class QuickSoundReader : public QIODevice {
 public:
-    QuickSoundReader(const QByteArray& pcm, const bool& done, qint64 from) : pcm(pcm), done(done), at(from)
+    QuickSoundReader(std::shared_ptr<QuickSoundDecoding> d, qint64 from, QObject* parent)
+        : QIODevice(parent), d(std::move(d)), at(from)
     {
         open(QIODevice::ReadOnly);
     }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::max<qint64>(0, pcm.size() - at) + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return done && at >= pcm.size(); }
+    qint64 bytesAvailable() const override
+    {
+        const QMutexLocker lock(&d->mutex);
+        return std::max<qint64>(0, d->pcm.size() - at) + QIODevice::bytesAvailable();
+    }
+    bool atEnd() const override
+    {
+        const QMutexLocker lock(&d->mutex);
+        return d->done && at >= d->pcm.size();
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 n = std::clamp<qint64>(pcm.size() - at, 0, maxSize);
+        const QMutexLocker lock(&d->mutex);
+        const qint64 n = std::clamp<qint64>(d->pcm.size() - at, 0, maxSize);
         if (n > 0) {
-            std::copy_n(pcm.constData() + at, n, data);
+            std::copy_n(d->pcm.constData() + at, n, data);
             at += n;
         }
         return n;
@@ -44,16 +239,51 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    const QByteArray& pcm;
-    const bool& done;
+    const std::shared_ptr<QuickSoundDecoding> d;
     qint64 at;
 };
 
-QuickSound::QuickSound()
+void QuickSound::Prepare()
 {
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QObject* worker = Decoding()->worker;
+    // The media framework loads its decoding parts at the first decode: a short silence.
+    QMetaObject::invokeMethod(
+        worker,
+        [] {
+            auto* decoder = new QAudioDecoder();
+            auto* source = new QBuffer(decoder);
+            source->setData(SilentWave(20));
+            source->open(QIODevice::ReadOnly);
+            decoder->setAudioFormat(PlayFormat());
+            decoder->setSourceDevice(source);
+            QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder] {
+                while (decoder->bufferAvailable())
+                    decoder->read();
+            });
+            QObject::connect(decoder, &QAudioDecoder::finished, decoder, &QObject::deleteLater);
+            QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                             &QObject::deleteLater);
+            decoder->start();
+        },
+        Qt::QueuedConnection);
+    // The sound server's connection and a first stream: a short silence too.
+    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), PlayFormat());
+    auto* silence = new QBuffer(sink);
+    silence->setData(QByteArray(PlayFormat().bytesForDuration(20000), '\0'));
+    silence->open(QIODevice::ReadOnly);
+    sink->start(silence);
+    QTimer::singleShot(500, sink, [sink] {
+        sink->stop();
+        sink->deleteLater();
+    });
+}
+
+QuickSound::QuickSound(std::shared_ptr<QuickSoundDecoding> d) : decoding(std::move(d))
+{
     endTimer.setSingleShot(true);
     QObject::connect(&endTimer, &QTimer::timeout, this, [this] { Ended(); });
 }
@@ -61,112 +291,100 @@ QuickSound::QuickSound()
 QuickSound::~QuickSound()
 {
     Halt(State::Stopped);
-    if (decoder) {
-        decoder->disconnect(this);
-        decoder->stop();
-        delete decoder;
+    decoding->owner = nullptr;
+    bool running;
+    {
+        const QMutexLocker lock(&decoding->mutex);
+        decoding->cancelled = true;
+        running = !decoding->done;
     }
+    if (running)
+        QMetaObject::invokeMethod(Decoding()->worker, [d = decoding] { CancelDecoding(d); }, Qt::QueuedConnection);
 }
 
 std::unique_ptr<QuickSound> QuickSound::Load(const QString& path, int waitMs, int lengthWaitMs)
 {
-    std::unique_ptr<QuickSound> sound(new QuickSound());
-    QuickSound* s = sound.get();
-    s->decoder = new QAudioDecoder();
-    s->decoder->setAudioFormat(s->format);
-    s->decoder->setSource(QUrl::fromLocalFile(path));
+    Prepare();
+    auto d = std::make_shared<QuickSoundDecoding>();
+    d->format = PlayFormat();
+    QMetaObject::invokeMethod(Decoding()->worker, [d, path] { StartDecoding(d, path); }, Qt::QueuedConnection);
 
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const auto ready = [s] {
-        if (s->decodeFailed || s->decodeDone)
-            return true;
-        const qint64 known = s->decoder->duration();
-        return known > 0 && (known > MaxLengthMs || s->DecodedMs() >= std::min(known, LoadAheadMs));
-    };
-    bool samplesCame = false;
-    const auto check = [&] {
-        if (ready()) {
-            loop.quit();
-        } else if (!samplesCame && !s->pcm.isEmpty()) {
-            // Samples but no length yet: a file whose length never shows goes to the
-            // media pipeline without the whole wait.
-            samplesCame = true;
-            limit.start(std::min(lengthWaitMs, std::max(0, limit.remainingTime())));
+    const auto cancel = [&d] {
+        {
+            const QMutexLocker lock(&d->mutex);
+            d->cancelled = true;
         }
+        QMetaObject::invokeMethod(Decoding()->worker, [d] { CancelDecoding(d); }, Qt::QueuedConnection);
     };
-    // What the decoder delivers is taken for as long as it decodes; Load's own wait ends
-    // with the loop.
-    QObject::connect(s->decoder, &QAudioDecoder::bufferReady, s, [s] { s->TakeDecodedBuffers(); });
-    QObject::connect(s->decoder, &QAudioDecoder::finished, s, [s] { s->FinishDecoding(); });
-    QObject::connect(s->decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), s, [s] {
-        s->decodeFailed = s->pcm.isEmpty();
-        s->FinishDecoding();
-    });
-    QObject::connect(s->decoder, &QAudioDecoder::bufferReady, &loop, check);
-    QObject::connect(s->decoder, &QAudioDecoder::durationChanged, &loop, check);
-    QObject::connect(s->decoder, &QAudioDecoder::finished, &loop, check);
-    QObject::connect(s->decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, check);
-    s->decoder->start();
-    if (!ready()) {
-        limit.start(waitMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Waits on the decoder's progress, not in the event loop.
+    QMutexLocker lock(&d->mutex);
+    const auto ready = [&d] {
+        if (d->failed || d->done)
+            return true;
+        const qint64 known = d->duration;
+        return known > 0 && (known > MaxLengthMs || d->DecodedMs() >= std::min(known, LoadAheadMs));
+    };
+    QElapsedTimer waited;
+    waited.start();
+    qint64 deadline = waitMs;
+    bool samplesCame = false;
+    while (!ready()) {
+        if (!samplesCame && !d->pcm.isEmpty()) {
+            // Samples but no length yet: a file whose length never shows goes to the media
+            // pipeline without the whole wait.
+            samplesCame = true;
+            deadline = std::min<qint64>(deadline, waited.elapsed() + lengthWaitMs);
+        }
+        const qint64 left = deadline - waited.elapsed();
+        if (left <= 0)
+            break;
+        d->changed.wait(&d->mutex, static_cast<unsigned long>(left));
     }
 
-    if (s->decodeFailed || !ready())
+    if (d->failed || !ready()) {
+        lock.unlock();
+        cancel();
         return nullptr;
-    const qint64 known = s->decodeDone ? s->DecodedMs() : s->decoder->duration();
-    if (known <= 0 || known > MaxLengthMs)
+    }
+    const qint64 known = d->done ? d->DecodedMs() : d->duration;
+    if (known <= 0 || known > MaxLengthMs) {
+        lock.unlock();
+        cancel();
         return nullptr;
-    s->length = known;
-    if (!s->decodeDone)
-        s->pcm.reserve(int(s->BytesAt(known + 500)));   // known is at most MaxLengthMs
+    }
+    if (!d->done)
+        d->pcm.reserve(int(d->format.bytesForDuration((known + 500) * 1000)));   // known is at most MaxLengthMs
+    std::unique_ptr<QuickSound> sound(new QuickSound(d));
+    sound->format = d->format;
+    sound->decodeDone = d->done;
+    sound->length = known;
+    lock.unlock();
+    d->owner = sound.get();
     return sound;
 }
 
-void QuickSound::TakeDecodedBuffers()
+void QuickSound::Decoded()
 {
-    while (decoder && decoder->bufferAvailable()) {
-        const QAudioBuffer buffer = decoder->read();
-        if (!buffer.isValid())
-            continue;
-        // The decoder gives the format asked for; should it not, its own is played.
-        if (pcm.isEmpty() && buffer.format() != format)
-            format = buffer.format();
-        if (buffer.format() != format)
-            continue;
-        pcm.append(buffer.constData<char>(), buffer.byteCount());
+    qint64 bytes;
+    bool done;
+    {
+        const QMutexLocker lock(&decoding->mutex);
+        bytes = decoding->pcm.size();
+        done = decoding->done;
     }
     // Play that waits for samples not decoded yet (a start beyond them) begins once they are.
-    if (state == State::Playing && !sink && BytesAt(positionMs) < pcm.size())
+    if (state == State::Playing && !sink && BytesAt(positionMs) < bytes)
         StartSink();
-}
-
-void QuickSound::FinishDecoding()
-{
-    if (decodeDone || !decoder)
+    if (!done || decodeDone)
         return;
-    TakeDecodedBuffers();
     decodeDone = true;
-    decoder->disconnect(this);
-    decoder->deleteLater();
-    decoder = nullptr;
-    if (length <= 0)
-        return;   // still loading: Load takes the length from the samples
     // The decoded samples give the exact length; the end follows it.
-    length = std::max<qint64>(1, DecodedMs());
+    length = std::max<qint64>(1, format.durationForBytes(int(std::min<qint64>(bytes, INT_MAX))) / 1000);
     positionMs = std::min(positionMs, length);
     if (state == State::Playing && sink)
         endTimer.start(int(std::max<qint64>(0, length - Position())) + EndAllowanceMs);
     else if (state == State::Playing)
         Ended();   // waited for samples that the file does not have
-}
-
-qint64 QuickSound::DecodedMs() const
-{
-    return format.durationForBytes(int(std::min<qint64>(pcm.size(), INT_MAX))) / 1000;
 }
 
 qint64 QuickSound::BytesAt(qint64 ms) const
@@ -210,9 +428,16 @@ void QuickSound::Play()
     if (positionMs >= length)
         positionMs = 0;
     Halt(State::Playing);
-    if (BytesAt(positionMs) < pcm.size())
+    qint64 bytes;
+    bool done;
+    {
+        const QMutexLocker lock(&decoding->mutex);
+        bytes = decoding->pcm.size();
+        done = decoding->done;
+    }
+    if (BytesAt(positionMs) < bytes)
         StartSink();
-    else if (decodeDone)
+    else if (done)
         Ended();
 }
 
@@ -231,7 +456,12 @@ void QuickSound::StartSink()
 {
     sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format);
     sink->setBufferSize(format.bytesForDuration(SinkBufferMs * 1000));
-    reader = new QuickSoundReader(pcm, decodeDone, std::min<qint64>(BytesAt(positionMs), pcm.size()));
+    qint64 from;
+    {
+        const QMutexLocker lock(&decoding->mutex);
+        from = std::min<qint64>(BytesAt(positionMs), decoding->pcm.size());
+    }
+    auto* reader = new QuickSoundReader(decoding, from, sink);
     playing.start();
     sink->start(reader);
     endTimer.start(int(std::max<qint64>(0, length - positionMs)) + EndAllowanceMs);
@@ -241,14 +471,13 @@ void QuickSound::Halt(State next)
 {
     positionMs = Position();
     endTimer.stop();
-    if (sink) {
-        sink->stop();
-        delete sink;
-        sink = nullptr;
-    }
-    delete reader;
-    reader = nullptr;
     state = next;
+    // The audio sink's destructor runs the event loop: it goes from the event loop, never
+    // inside a call of ours (a tick run there could close or replay this very sound).
+    if (QAudioSink* old = std::exchange(sink, nullptr)) {
+        old->stop();
+        old->deleteLater();
+    }
 }
 
 void QuickSound::Ended()

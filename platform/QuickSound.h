@@ -6,10 +6,12 @@
 // within a few ms. The media player uses this for the players that must sound on time
 // (the bells), for files short enough to keep decoded: Load needs only the first decoded
 // samples and the length, the rest is decoded while the sound plays.
+//
+// The decoder runs on a thread of its own, so Load waits for it without running the event
+// loop: no repaint and no other handler comes between a bell's tick and its first sample.
 #include "platform/MediaPlayer.h"
 
 #include <QAudioFormat>
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -17,17 +19,21 @@
 #include <functional>
 #include <memory>
 
-class QAudioDecoder;
 class QAudioSink;
-class QuickSoundReader;
+struct QuickSoundDecoding;
 
 class QuickSound : public QObject {
 public:
     // The longest sound kept decoded (16-bit stereo at 44.1 kHz, about 10 MiB a minute).
     static constexpr qint64 MaxLengthMs = 100000;
 
-    // Starts decoding the file and waits (running the event loop, at most waitMs, and at
-    // most lengthWaitMs after the first samples) for its first samples and its length.
+    // Starts the decoding thread and the sound output ahead of the first sound (the first
+    // decode loads the media framework's parts), so that the first bell is as quick as the
+    // later ones. Only the first call does anything; call it from the window thread.
+    static void Prepare();
+
+    // Starts decoding the file and waits (at most waitMs, and at most lengthWaitMs after
+    // the first samples) for its first samples and its length.
     // Null when the file does not decode, its length is not known or it is longer than
     // MaxLengthMs: the caller then plays it the usual way.
     static std::unique_ptr<QuickSound> Load(const QString& path, int waitMs, int lengthWaitMs);
@@ -44,29 +50,26 @@ public:
     // Called when the sound has played to its end (from a timer, not inside a call).
     std::function<void()> OnEnded;
 
+    // The decoder's notice, from the event loop: more samples, or the end of decoding.
+    void Decoded();
+
 private:
-    QuickSound();
+    explicit QuickSound(std::shared_ptr<QuickSoundDecoding> decoding);
     enum class State { Stopped, Playing, Paused };
 
-    void TakeDecodedBuffers();
-    void FinishDecoding();
     void Halt(State next);           // the sink ends; the position is kept
     void StartSink();
     void Ended();
-    qint64 DecodedMs() const;
     qint64 BytesAt(qint64 ms) const;
 
+    std::shared_ptr<QuickSoundDecoding> decoding;
     QAudioFormat format;
-    QAudioDecoder* decoder = nullptr;
-    bool decodeFailed = false;
     bool decodeDone = false;
-    QByteArray pcm;                  // what has been decoded so far
     qint64 length = 0;
 
     State state = State::Stopped;
     qint64 positionMs = 0;           // where play starts, or stood when it halted
     QElapsedTimer playing;           // since the sink started at positionMs
     QAudioSink* sink = nullptr;
-    QuickSoundReader* reader = nullptr;
     QTimer endTimer;
 };

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -298,6 +299,76 @@ private slots:
         real->Close();
     }
 
+    // The status tick replays a short bell melody at every end while bells and previews
+    // open other files: thousands of replays, every end notice handled (some open the next
+    // sound there, as a preview sequence does), the source switched and closed meanwhile.
+    // The event loop runs inside the sound output's own calls, so any of these may come
+    // while the last one is still being torn down.
+    void replaysAShortMelodyThousandsOfTimes()
+    {
+        QTemporaryDir dir;
+        const QStringList files = {
+            Fixture::WriteFile(dir.filePath(QStringLiteral("kisa.wav")), ToneWave(1000, 0.01, 16000)),
+            Fixture::WriteFile(dir.filePath(QStringLiteral("kisa2.wav")), ToneWave(700, 0.02, 16000))};
+        auto player = RealPlayer(true);
+        int replays = 0, ends = 0, switches = 0, ticks = 0;
+        bool letItEnd = false;                   // a bell's play time over: no replay
+        const auto openNext = [&] {
+            player->FileName = files.at(++switches % 2);
+            player->Open();
+            player->Play();
+        };
+        connect(player.get(), &MediaPlayer::Notified, this, [&] {
+            letItEnd = false;
+            if (++ends % 3 == 0)
+                openNext();                      // a preview sequence's next sound
+            else
+                player->Play();                  // from its end: from the start again
+        });
+        // Two timers of their own, as the status and bell ticks are: one may come while the
+        // other's call is still inside the sound output.
+        QTimer statusTick, bellTick;
+        connect(&statusTick, &QTimer::timeout, this, [&] {
+            if (letItEnd)
+                return;
+            if (player->Mode() == MediaMode::NotReady) {
+                openNext();
+                return;
+            }
+            if (player->Length() > 0 && player->Position() >= player->Length() - 5) {
+                if (player->Position() >= player->Length())
+                    player->setPosition(0);
+                player->Play();
+                letItEnd = ++replays % 20 == 0;
+            }
+        });
+        connect(&bellTick, &QTimer::timeout, this, [&] {
+            if (++ticks % 50 != 0)
+                return;
+            if (ticks % 100 == 0)
+                player->Close();                 // the bell tick ends the bell
+            else
+                openNext();                      // the next bell
+        });
+        openNext();
+        statusTick.start(1);
+        bellTick.start(1);
+        QTRY_VERIFY_WITH_TIMEOUT(replays >= 2000, 150000);
+        statusTick.stop();
+        bellTick.stop();
+        QVERIFY2(ends >= 50, qPrintable(QString::number(ends)));
+        // It still plays a sound whole, with one end notice.
+        disconnect(player.get(), &MediaPlayer::Notified, this, nullptr);
+        QSignalSpy ended(player.get(), &MediaPlayer::Notified);
+        player->FileName = files.first();
+        player->Open();
+        player->Play();
+        QVERIFY(ended.wait(5000) || ended.count() > 0);
+        QTest::qWait(200);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(player->Position(), player->Length());
+        player->Close();
+    }
 };
 REGISTER_TEST(TestRealMediaPlayer)
 #include "test_mediaplayer.moc"
