@@ -21,6 +21,9 @@ namespace {
 // Decoded before Load returns (less for a shorter sound): at least the sink's first fill.
 constexpr qint64 LoadAheadMs = 1000;
 constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may be busy a while
+// The sink is given samples at once when it starts (the sink's own feeding of a reader
+// begins one period, 20 ms, later) and then topped up this often.
+constexpr int FeedEveryMs = 50;
 // The end is told this long after the last sample is due: the sink's sound starts a few
 // ms after Play and its stream still holds the last ones (what follows at once must not
 // cut them off).
@@ -205,44 +208,6 @@ QByteArray SilentWave(int ms)
 }
 } // namespace
 
-// Hands the sink the decoded samples from a byte offset on; they grow while it plays.
-class QuickSoundReader : public QIODevice {
-public:
-    QuickSoundReader(std::shared_ptr<QuickSoundDecoding> d, qint64 from, QObject* parent)
-        : QIODevice(parent), d(std::move(d)), at(from)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        const QMutexLocker lock(&d->mutex);
-        return std::max<qint64>(0, d->pcm.size() - at) + QIODevice::bytesAvailable();
-    }
-    bool atEnd() const override
-    {
-        const QMutexLocker lock(&d->mutex);
-        return d->done && at >= d->pcm.size();
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const QMutexLocker lock(&d->mutex);
-        const qint64 n = std::clamp<qint64>(d->pcm.size() - at, 0, maxSize);
-        if (n > 0) {
-            std::copy_n(d->pcm.constData() + at, n, data);
-            at += n;
-        }
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    const std::shared_ptr<QuickSoundDecoding> d;
-    qint64 at;
-};
-
 void QuickSound::Prepare()
 {
     static bool prepared = false;
@@ -284,6 +249,8 @@ void QuickSound::Prepare()
 
 QuickSound::QuickSound(std::shared_ptr<QuickSoundDecoding> d) : decoding(std::move(d))
 {
+    feedTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&feedTimer, &QTimer::timeout, this, [this] { Feed(); });
     endTimer.setSingleShot(true);
     QObject::connect(&endTimer, &QTimer::timeout, this, [this] { Ended(); });
 }
@@ -456,21 +423,51 @@ void QuickSound::StartSink()
 {
     sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format);
     sink->setBufferSize(format.bytesForDuration(SinkBufferMs * 1000));
-    qint64 from;
     {
         const QMutexLocker lock(&decoding->mutex);
-        from = std::min<qint64>(BytesAt(positionMs), decoding->pcm.size());
+        fedBytes = std::min<qint64>(BytesAt(positionMs), decoding->pcm.size());
     }
-    auto* reader = new QuickSoundReader(decoding, from, sink);
+    silenceFed = false;
+    sinkInput = sink->start();
     playing.start();
-    sink->start(reader);
+    Feed();
+    feedTimer.start(FeedEveryMs);
     endTimer.start(int(std::max<qint64>(0, length - positionMs)) + EndAllowanceMs);
+}
+
+// Gives the sink what it has room for. After the last sample it is filled up with silence
+// once: a sound shorter than the sink's buffer would otherwise wait for the buffer to fill.
+void QuickSound::Feed()
+{
+    if (!sink || !sinkInput)
+        return;
+    const int frame = std::max(1, format.bytesPerFrame());
+    qint64 room = sink->bytesFree() / frame * frame;
+    bool allFed;
+    {
+        const QMutexLocker lock(&decoding->mutex);
+        const qint64 n = std::clamp<qint64>(decoding->pcm.size() - fedBytes, 0, room) / frame * frame;
+        if (n > 0) {
+            const qint64 written = sinkInput->write(decoding->pcm.constData() + fedBytes, n);
+            fedBytes += std::max<qint64>(0, written);
+            room -= std::max<qint64>(0, written);
+        }
+        allFed = decoding->done && fedBytes >= decoding->pcm.size();
+    }
+    if (allFed && !silenceFed && room > 0) {
+        silenceFed = true;
+        sinkInput->write(QByteArray(int(std::min<qint64>(room, INT_MAX)), '\0'));
+    }
+    if (allFed && silenceFed)
+        feedTimer.stop();
 }
 
 void QuickSound::Halt(State next)
 {
     positionMs = Position();
     endTimer.stop();
+    feedTimer.stop();
+    sinkInput = nullptr;
     state = next;
     // The audio sink's destructor runs the event loop: it goes from the event loop, never
     // inside a call of ours (a tick run there could close or replay this very sound).

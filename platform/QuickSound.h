@@ -20,6 +20,7 @@
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 struct QuickSoundDecoding;
 
 class QuickSound : public QObject {
@@ -59,6 +60,7 @@ private:
 
     void Halt(State next);           // the sink ends; the position is kept
     void StartSink();
+    void Feed();
     void Ended();
     qint64 BytesAt(qint64 ms) const;
 
@@ -71,5 +73,9 @@ private:
     qint64 positionMs = 0;           // where play starts, or stood when it halted
     QElapsedTimer playing;           // since the sink started at positionMs
     QAudioSink* sink = nullptr;
+    QIODevice* sinkInput = nullptr;  // the sink's own, written to
+    qint64 fedBytes = 0;             // how far into the samples the sink has been given
+    bool silenceFed = false;
+    QTimer feedTimer;
     QTimer endTimer;
 };
