@@ -50,8 +50,8 @@ void MaskedEdit::SetText(const QString& text)
 
 void MaskedEdit::PasteText(const QString& text)
 {
-    for (QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+    for (QChar c : WithoutControlCharacters(text)) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             continue;
         if (OnKeyPress && !OnKeyPress(c))
             return;

@@ -1,5 +1,6 @@
 // Editing a lesson time as a user does: the timetable window opened from the main window,
-// a cell typed into through the in-place editor, then "Kaydet ve Kapat". Run with
+// a cell typed into through the in-place editor, then "Kaydet ve Kapat" with the editor
+// still open. Run with
 // TARVENIX_EDIT_PROGRAM_DIR set, it edits that program folder's settings file (the
 // end-to-end test then lets the real program ring the new time).
 #include "foundation/ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -66,14 +68,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         StringGrid* grid = w->ZamanTablosu;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 1)).center());
-        QVERIFY(w->saat1->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), w->saat1);
         QCOMPARE(w->saat1->text(), QStringLiteral("10:30-10:31"));
-        w->saat1->setCursorPosition(0);
-        QTest::keyClicks(w->saat1, QStringLiteral("10321033"));
-        QTest::keyClick(w->saat1, Qt::Key_Return);
-        QCOMPARE(grid->Cell(1, 3), QStringLiteral("10:32-10:33"));
-        w->BitBtn4->click();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10321033"));
+        // Saved with the editor still open: its text goes in first.
+        QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
         QVERIFY(!w->isVisible());
+        QCOMPARE(grid->Cell(1, 3), QStringLiteral("10:32-10:33"));
 
         const QStringList saved = ReadLines(dir + QStringLiteral("Ayarlar.vmq"));
         QVERIFY(saved.size() > FirstDayLine + 7);
