@@ -81,7 +81,9 @@ void Bring(Way way, const QString& text)
             if (editor) {
                 frm_ayarlar->CellEditorPaste(editor, text);
             } else {
-                qobject_cast<QLineEdit*>(focus)->insert(text);
+                auto* line = qobject_cast<QLineEdit*>(focus);
+                line->deselect();
+                line->insert(text);
             }
         }
         break;
@@ -178,13 +180,15 @@ private slots:
             }
         // A paste comes in whole, under each editor's rules: the digits overwrite the time
         // (the fifth at the end is refused), each "+" adds one, the description keeps its
-        // letters.
+        // letters. The description editor opens on an empty cell with the text it held last
+        // (row 2's, all selected); the middle button adds the selection at the caret.
         for (int r = 2; r <= 3; ++r) {
             QCOMPARE(Grid()->Cell(1, r), QStringLiteral("12:34"));
             QCOMPARE(Grid()->Cell(5, r), QStringLiteral("2"));
             QCOMPARE(Grid()->Cell(6, r), QStringLiteral("2"));
-            QCOMPARE(Grid()->Cell(7, r), QStringLiteral("123+45+6Not"));
         }
+        QCOMPARE(Grid()->Cell(7, 2), QStringLiteral("123+45+6Not"));
+        QCOMPARE(Grid()->Cell(7, 3), QStringLiteral("123+45+6Not123+45+6Not"));
 
         frm_ayarlar->btn_kaydet_kapat->click();
         QVERIFY(!frm_ayarlar->isVisible());
