@@ -493,6 +493,9 @@ void StringGrid::FixFirstRowAndColumn()
         header->setMinimumSectionSize(8);
         header->show();
     }
+    // The fixed column's width and the fixed row's height by their inner edges.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     ShowFixedTexts(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
     connect(model(), &QAbstractItemModel::dataChanged, this, &StringGrid::ShowFixedTexts);
     // The corner cell shows its text too.
@@ -536,7 +539,60 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
         corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
         return true;
     }
+    if (ResizeFixedCells(watched, event))
+        return true;
     return QTableWidget::eventFilter(watched, event);
+}
+
+bool StringGrid::ResizeFixedCells(QObject* watched, QEvent* event)
+{
+    QHeaderView* header = watched == verticalHeader()->viewport()     ? verticalHeader()
+                          : watched == horizontalHeader()->viewport() ? horizontalHeader()
+                                                                      : nullptr;
+    if (!header)
+        return false;
+    const bool across = header == verticalHeader();   // the fixed column's width
+    constexpr int Grip = 4;
+    constexpr int Least = 8;
+    constexpr int Most = 600;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint p = mouse->position().toPoint();
+        const int at = across ? p.x() : p.y();
+        const int extent = across ? header->width() : header->height();
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (mouse->button() != Qt::LeftButton || at < extent - Grip)
+                return false;
+            sizingFixed = header;
+            sizingGrip = extent - at;   // the edge keeps its distance to the mouse
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (sizingFixed != header)
+                return false;
+            sizingFixed = nullptr;
+            return true;
+        }
+        if (sizingFixed == header) {
+            const int size = qBound(Least, at + sizingGrip, Most);
+            if (across)
+                header->setFixedWidth(size);
+            else
+                header->setFixedHeight(size);
+            return true;
+        }
+        if (at >= extent - Grip) {
+            header->viewport()->setCursor(across ? Qt::SplitHCursor : Qt::SplitVCursor);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 QString StringGrid::Cell(int col, int row) const

@@ -28,6 +28,8 @@
 #include <functional>
 #include <optional>
 
+class QHeaderView;
+
 // A label; its text is its caption.
 class Label : public QLabel {
     Q_OBJECT
@@ -258,7 +260,8 @@ public:
     int Tag = 0;
     // Row 0 and column 0 become the grid's fixed row and column, as high and as wide as
     // they are now: they stay in view while the other cells scroll, show the texts of their
-    // cells, and the user resizes the other rows and columns by their edges there.
+    // cells, and the user resizes the other rows and columns by their edges there, and the
+    // fixed row and column themselves by their inner edges.
     void FixFirstRowAndColumn();
 
 protected:
@@ -266,7 +269,10 @@ protected:
 
 private:
     void ShowFixedTexts(const QModelIndex& from, const QModelIndex& to);
+    bool ResizeFixedCells(QObject* watched, QEvent* event);
     QWidget* corner = nullptr;
+    QHeaderView* sizingFixed = nullptr;   // the fixed row or column being resized
+    int sizingGrip = 0;
 };
 
 // Combo box; Text is the chosen entry's text (empty when none is chosen). An editable one

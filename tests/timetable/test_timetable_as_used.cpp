@@ -320,6 +320,11 @@ private slots:
         const int bottom = days->sectionViewportPosition(3) + days->sectionSize(3) - 1;
         drag(days, QPoint(days->width() / 2, bottom), QPoint(0, 40));
         QCOMPARE(g->rowHeight(3), height + 40);
+        // The fixed column's width and the fixed row's height by their inner edges.
+        drag(days, QPoint(days->width() - 2, days->height() / 2), QPoint(30, 0));
+        QCOMPARE(days->width(), 123);
+        drag(lessons, QPoint(lessons->width() / 2, lessons->height() - 2), QPoint(0, 10));
+        QCOMPARE(lessons->height(), 36);
         const QRect cell = g->visualItemRect(g->item(3, 38));
         QCOMPARE(Window()->saat1->geometry(), QRect(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1));
         // Scrolled back, the editor goes with its cell.
@@ -328,6 +333,8 @@ private slots:
         QCOMPARE(Window()->saat1->geometry().topLeft(), QPoint(moved.left() - 1, moved.top()));
         g->setColumnWidth(38, width);
         g->setRowHeight(3, height);
+        days->setFixedWidth(93);
+        lessons->setFixedHeight(26);
         Key(Qt::Key_Return);
     }
 
