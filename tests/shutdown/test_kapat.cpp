@@ -3,8 +3,11 @@
 #include "LogindMock.h"
 #include "platform/Dialogs.h"
 #include "shutdown/shutdown.h"
+#include "support/ScreenCheck.h"
 #include "support/TestMain.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -200,5 +203,22 @@ private slots:
     }
 };
 REGISTER_TEST(TestKapatNoBus)
+
+// The shutdown program's window on a school's common screen: every control on it.
+class TestKapatOnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlOnTheScreen()
+    {
+        auto form = GrantedForm();
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(400);   // the window fits its outer size again once framed
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QStringList cut = ControlsCut(form.get(), screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+};
+REGISTER_TEST_ON_SCREEN(TestKapatOnScreen, 1366, 768)
 
 #include "test_kapat.moc"
