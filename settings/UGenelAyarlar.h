@@ -104,7 +104,7 @@ public:
     void PlaceBesideHelp();
 
     // ---- The task grid's editing (UGenelAyarlar_Grid.cpp) ----
-    Edit* saat1;                        // time, "hh:mm" overwritten in place
+    MaskedEdit* saat1;                  // time, "hh:mm" overwritten in place
     ComboBox* gun_list;                 // day
     SpinEdit* seviye;                   // duration (0..100) or level (0..180)
     Edit* ack;                          // description
@@ -127,7 +127,8 @@ public:
     void OpenCellEditor();
     void HideCellEditors();
     void saat1Enter();
-    void saat1KeyPress(QChar key);
+    // One character typed (or pasted); false when it is refused with a beep.
+    bool saat1KeyPress(QChar key);
     void saat1KeyUp(int key);
     void saat1Exit();
     void gun_listKeyUp(int key);
@@ -135,8 +136,8 @@ public:
     void seviyeKeyPress(QChar key);
     void seviyeKeyUp(int key);
     void seviyeExit();
-    // A paste into the time or number editor: its characters typed one by one.
-    void CellEditorPaste(QWidget* editor, const QString& text);
+    // A paste into the number editor: its characters typed one by one.
+    void seviyePaste(const QString& text);
     void ackKeyUp(int key);
     void ackExit();
     void PopupMenu2Popup();

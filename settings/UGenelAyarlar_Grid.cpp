@@ -70,16 +70,23 @@ bool Within(const QWidget* w, const QWidget* editor)
 
 void Tfrm_ayarlar::CreateTaskGridEditors()
 {
-    saat1 = new Edit(QStringLiteral("00:00"), this);
+    // Keys, pastes and composed text all reach saat1KeyPress, one character at a time.
+    saat1 = new MaskedEdit(this);
+    saat1->setText(QStringLiteral("00:00"));
+    saat1->OnKeyDown = [this](int key) {
+        if (key != Qt::Key_Escape)
+            return false;
+        saat1->SetText(QStringLiteral("00:00"));
+        return true;
+    };
+    saat1->OnKeyPress = [this](QChar key) { return saat1KeyPress(key); };
+    saat1->OnKeyUp = [this](int key, Qt::KeyboardModifiers) { saat1KeyUp(key); };
     QFont bold = saat1->font();
     bold.setBold(true);
     saat1->setFont(bold);
     QPalette red = saat1->palette();
     red.setColor(QPalette::Text, Qt::red);
     saat1->setPalette(red);
-    saat1->setContextMenuPolicy(Qt::NoContextMenu);   // no paste past the mask
-    saat1->setDragEnabled(false);
-    saat1->setAcceptDrops(false);
 
     gun_list = new ComboBox(this);
     gun_list->addItem(QString());
@@ -243,25 +250,23 @@ void Tfrm_ayarlar::ShowTaskGridTitles()
 bool Tfrm_ayarlar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // A paste into the time or number editor (Ctrl+V, Shift+Insert, the middle button's
-    // selection, an input method) is typed, one character after another, under the keys' rules.
-    QWidget* const pasteTarget = watched == saat1 ? static_cast<QWidget*>(saat1)
-                                 : Within(qobject_cast<QWidget*>(watched), seviye) ? static_cast<QWidget*>(seviye)
-                                                                                  : nullptr;
-    if (pasteTarget) {
+    // A paste into the number editor (Ctrl+V, Shift+Insert, the middle button's selection,
+    // an input method) is typed, one character after another, under its keys' rules, as the
+    // time editor's is by its masked edit.
+    if (Within(qobject_cast<QWidget*>(watched), seviye)) {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-            CellEditorPaste(pasteTarget, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            seviyePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
             return true;
         }
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
             if (type == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection())
-                CellEditorPaste(pasteTarget, QGuiApplication::clipboard()->text(QClipboard::Selection));
+                seviyePaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
             return true;
         }
         if (type == QEvent::InputMethod) {
             auto* input = static_cast<QInputMethodEvent*>(event);
-            CellEditorPaste(pasteTarget, input->commitString());
+            seviyePaste(input->commitString());
             input->accept();
             return true;
         }
@@ -288,28 +293,6 @@ bool Tfrm_ayarlar::eventFilter(QObject* watched, QEvent* event)
         if (!press && !key->isAutoRepeat())
             ZGorevlerKeyUp(key->key());
         return false;
-    }
-    if (watched == saat1) {
-        if (press) {
-            switch (key->key()) {
-            case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                return false;
-            case Qt::Key_Escape:
-                saat1->setText(QStringLiteral("00:00"));
-                saat1->setCursorPosition(0);
-                return true;
-            case Qt::Key_Backspace:
-                saat1KeyPress(TaskGrid::BackspaceKey);
-                return true;
-            default:
-                if (!key->text().isEmpty())
-                    saat1KeyPress(key->text().at(0));
-                return true;   // Delete, Enter and everything else: no change of the text
-            }
-        }
-        saat1KeyUp(key->key());
-        return true;
     }
     if (watched == gun_list) {
         if (!press && IsEnter(key->key())) {
@@ -443,14 +426,10 @@ void Tfrm_ayarlar::StoreIntoCurrentCell(const QString& text)
     ZGorevler->setCell(ZGorevler->currentColumn(), ZGorevler->currentRow(), StorableCellText(text));
 }
 
-void Tfrm_ayarlar::CellEditorPaste(QWidget* editor, const QString& text)
+void Tfrm_ayarlar::seviyePaste(const QString& text)
 {
-    for (const QChar c : text) {
-        if (editor == saat1)
-            saat1KeyPress(c);
-        else if (editor == seviye)
-            seviyeKeyPress(c);
-    }
+    for (const QChar c : WithoutControlCharacters(text))
+        seviyeKeyPress(c);
 }
 
 // ---- The time editor ----------------------------------------------------------------------
@@ -463,13 +442,14 @@ void Tfrm_ayarlar::saat1Enter()
     saat1->setCursorPosition(0);
 }
 
-void Tfrm_ayarlar::saat1KeyPress(QChar key)
+bool Tfrm_ayarlar::saat1KeyPress(QChar key)
 {
     const TaskGrid::TimeKeyResult r = TaskGrid::TimeEditorKey(saat1->text(), saat1->cursorPosition(), key);
     if (r.beep)
         Beep::MessageBeep();
     saat1->setText(r.text);
     saat1->setCursorPosition(r.caret);
+    return !r.beep;
 }
 
 void Tfrm_ayarlar::saat1KeyUp(int key)

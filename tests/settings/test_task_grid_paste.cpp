@@ -70,16 +70,19 @@ void Bring(Way way, const QString& text)
         break;
     case Way::Selection:
         if (QGuiApplication::clipboard()->supportsSelection()) {
+            // At the text's left end: the press puts the caret before the first character.
             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-            QTest::mouseClick(focus, Qt::MiddleButton);
+            QTest::mouseClick(focus, Qt::MiddleButton, Qt::NoModifier, QPoint(1, focus->height() / 2));
         } else {
-            // No selection on this platform: the path a middle-button release takes, the
-            // editors' own (time, number) or the line edit's insert of the selection.
-            QWidget* editor = focus == frm_ayarlar->saat1 ? static_cast<QWidget*>(frm_ayarlar->saat1)
-                              : frm_ayarlar->seviye->isAncestorOf(focus) ? static_cast<QWidget*>(frm_ayarlar->seviye)
-                                                                         : nullptr;
-            if (editor) {
-                frm_ayarlar->CellEditorPaste(editor, text);
+            // No selection on this platform: the path a middle-button press and release take,
+            // the caret to the start, then the editors' own paste (time, number) or the line
+            // edit's (deselect, insert at the caret).
+            if (auto* line = qobject_cast<QLineEdit*>(focus))
+                line->setCursorPosition(0);
+            if (focus == frm_ayarlar->saat1) {
+                frm_ayarlar->saat1->PasteText(text);
+            } else if (frm_ayarlar->seviye->isAncestorOf(focus) || focus == frm_ayarlar->seviye) {
+                frm_ayarlar->seviyePaste(text);
             } else {
                 auto* line = qobject_cast<QLineEdit*>(focus);
                 line->deselect();
@@ -181,7 +184,7 @@ private slots:
         // A paste comes in whole, under each editor's rules: the digits overwrite the time
         // (the fifth at the end is refused), each "+" adds one, the description keeps its
         // letters. The description editor opens on an empty cell with the text it held last
-        // (row 2's, all selected); the middle button adds the selection at the caret.
+        // (row 2's, all selected); the middle button adds the selection where it is pressed.
         for (int r = 2; r <= 3; ++r) {
             QCOMPARE(Grid()->Cell(1, r), QStringLiteral("12:34"));
             QCOMPARE(Grid()->Cell(5, r), QStringLiteral("2"));
