@@ -403,6 +403,9 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     Panel9->setMinimumWidth(260);
     BitBtn4 = new Button(QStringLiteral(" &Kaydet ve Kapat    "), this);
     BitBtn4->setToolTip(QStringLiteral("Ayarları kaydet ve pencereyi kapat."));
+    // Its click (or Alt+K) leaves the focus in the shutdown-time box: the button checks the
+    // time itself, once.
+    BitBtn4->setFocusPolicy(Qt::NoFocus);
     MP1 = new MediaPlayer(this);
     MP1->QuickStart = true;   // the bells sound on their second
     DeletefileList = new ListBox(this);

@@ -56,6 +56,9 @@ Tfrm_ztablo::Tfrm_ztablo() : QWidget(nullptr, Qt::Window)
     BitBtn2 = button("Dosyadan Yükle");
     BitBtn6 = button("Yardım");
     BitBtn4 = button("&Kaydet ve Kapat    ");
+    // Its click (or Alt+K) leaves the focus in the editor: the button checks the editor's
+    // text itself, once.
+    BitBtn4->setFocusPolicy(Qt::NoFocus);
 
     auto* leadBox = new QWidget(this);
     Label2 = new Label(QString::fromUtf8(LeadText), leadBox);

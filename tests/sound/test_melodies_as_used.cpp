@@ -240,8 +240,12 @@ private slots:
         QCOMPARE(Focus(), m->txt_BKSaati);
         QCOMPARE(m->Page->currentIndex(), 2);
         QTest::mouseClick(m->BitBtn4, Qt::LeftButton);
-        QTRY_VERIFY(boxes.texts.size() >= 4);
-        QTest::qWait(100);
+        QTRY_COMPARE(boxes.texts.size(), 4);
+        QTRY_COMPARE(Focus(), m->txt_BKSaati);
+        Key(Qt::Key_K, Qt::AltModifier);   // the button's shortcut: the same, once
+        QTRY_COMPARE(boxes.texts.size(), 5);
+        QTest::qWait(300);
+        QCOMPARE(boxes.texts.size(), 5);
         QVERIFY(m->isVisible());
         QCOMPARE(m->txt_BKSaati->text(), QStringLiteral("27:30"));
         QCOMPARE(SettingsBytes(), saved);

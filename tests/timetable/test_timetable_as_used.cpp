@@ -367,13 +367,20 @@ private slots:
         QCOMPARE(Window()->saat1->text(), QStringLiteral("00:90-00:00"));
         QCOMPARE(TodayLessonRows[2], QString());
         QCOMPARE(SettingsBytes(), saved);
+        // The button's shortcut: the same message, once.
+        Key(Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTest::qWait(300);
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(Window()->isVisible());
+        QTRY_COMPARE(Focus(), Window()->saat1);
         // Mended, it is saved.
         Key(Qt::Key_Escape);
         Type(QStringLiteral("08000840"));
         QTest::mouseClick(Window()->BitBtn4, Qt::LeftButton);
         QTRY_VERIFY(!Window()->isVisible());
         QCOMPARE(TodayLessonRows[2], QStringLiteral("08:00-08:40"));
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.size(), 2);
     }
 };
 REGISTER_TEST_ON_SCREEN(TestTimetableAsUsed, 1366, 768)
