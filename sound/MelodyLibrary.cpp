@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -68,15 +69,48 @@ bool SameMelodyPath(const QString& a, const QString& b)
     return TurkishCase(a, QStringLiteral("I")) == TurkishCase(b, QStringLiteral("I"));
 }
 
-bool CopyIntoLibrary(const QString& sourcePath, const QString& folder)
+bool CopyIntoLibrary(const QString& sourcePath, const QString& folder, const std::atomic_bool* stop)
 {
     QString dir, name = sourcePath;
     SplitPathName(sourcePath, dir, name);
     name = TrimText(name);
     if (name.isEmpty() || !QFileInfo(sourcePath).isFile())
         return false;
-    // QFile::copy keeps an existing target and writes the copy aside before naming it.
-    return QFile::copy(sourcePath, WithTrailingSlash(folder) + QLatin1Char(NewMelodyMark) + name);
+    const QString target = WithTrailingSlash(folder) + QLatin1Char(NewMelodyMark) + name;
+    if (QFileInfo::exists(target))
+        return false;
+    QFile in(sourcePath);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // Written aside under a name outside the library's mask, then named in one step that
+    // keeps a file of the target's name which came meanwhile.
+    QTemporaryFile out(WithTrailingSlash(folder) + QStringLiteral(".kopya-XXXXXX"));
+    out.setAutoRemove(false);
+    if (!out.open())
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    bool whole = true;
+    for (;;) {
+        if (stop && *stop) {
+            whole = false;
+            break;
+        }
+        const qint64 n = in.read(block.data(), block.size());
+        if (n == 0)
+            break;
+        if (n < 0 || out.write(block.constData(), n) != n) {
+            whole = false;
+            break;
+        }
+    }
+    const QString written = out.fileName();
+    out.close();
+    if (!whole || out.error() != QFileDevice::NoError || !QFile::setPermissions(written, in.permissions())
+        || !QFile::rename(written, target)) {
+        QFile::remove(written);
+        return false;
+    }
+    return true;
 }
 
 bool RenameReplacing(const QString& from, const QString& to)

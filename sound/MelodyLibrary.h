@@ -3,6 +3,8 @@
 // icon and its place) and the file operations of the library folder.
 #include <QString>
 
+#include <atomic>
+
 // Icon indexes of the tree's image list.
 namespace MelodyIcon {
 constexpr int Wave = 1, Scrambled = 2, Mp3 = 3, Rmi = 5, Midi = 6, Other = 7, NewMelody = 16;
@@ -28,8 +30,9 @@ QString UnmarkedMelodyName(const QString& name);
 bool SameMelodyPath(const QString& a, const QString& b);
 
 // Copies a file into the library folder under its name with the new-melody mark; an
-// existing file of that name, a folder or an unreadable file is left alone (false).
-bool CopyIntoLibrary(const QString& sourcePath, const QString& folder);
+// existing file of that name, a folder or an unreadable file is left alone (false). The
+// copy is named only once whole; when stop is set before that, nothing is left (false).
+bool CopyIntoLibrary(const QString& sourcePath, const QString& folder, const std::atomic_bool* stop = nullptr);
 // Renames a file, replacing one of the new name, in one step: either the new name holds
 // the whole file and the old name is gone, or nothing changed (false).
 bool RenameReplacing(const QString& from, const QString& to);

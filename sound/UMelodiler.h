@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
+#include "sound/LibraryJobs.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -182,6 +183,9 @@ public:
     // The file of the highlighted node, empty when none is: what the select buttons,
     // "Melodi Şifrele" and "Seçili Melodiyi Sil" act on.
     QString HighlightedMelodyPath() const;
+    // The library's copies and scrambling run beside the window thread; the tree shows
+    // their result when they are done. True while one runs or waits.
+    bool LibraryBusy() const;
 
     // The other listen buttons, the player's own buttons and events, the links
     // (UMelodiler_Previews.cpp).
@@ -220,6 +224,11 @@ private:
     void ConnectLibrary();
     bool LibraryEvent(QObject* watched, QEvent* event);
     void FollowHighlightedNode();
+    // Copies the files into the library beside the window thread, then shows the library.
+    void CopyIntoLibraryBeside(const QStringList& files);
+    // Runs work beside the window thread, then show on it (after the jobs before it).
+    void RunLibraryWork(LibraryJobs::Work work, std::function<void(const QString& error)> show);
+    LibraryJobs* LibraryWork = nullptr;
     QWidget* CreatePlayerButtons();
     void ConnectPreviews();
     bool PreviewEvent(QObject* watched, QEvent* event);

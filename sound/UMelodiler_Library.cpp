@@ -10,6 +10,7 @@
 #include "sound/MelodyLibrary.h"
 #include "sound/UMelodiler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -134,6 +135,40 @@ void Tfrm_melodiler::ConnectLibrary()
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Melodiifrele1, &QAction::triggered, this, [this] { Melodiifrele1Click(); });
     connect(SeiliMelodiyiSil1, &QAction::triggered, this, [this] { SeiliMelodiyiSil1Click(); });
+    LibraryWork = new LibraryJobs(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, LibraryWork, [this] { LibraryWork->StopAll(); });
+}
+
+bool Tfrm_melodiler::LibraryBusy() const
+{
+    return LibraryWork && LibraryWork->Busy();
+}
+
+void Tfrm_melodiler::RunLibraryWork(LibraryJobs::Work work, std::function<void(const QString& error)> show)
+{
+    TreeView1->setCursor(Qt::WaitCursor);
+    LibraryWork->Run(std::move(work), [this, show = std::move(show)](const QString& error) {
+        if (!LibraryWork->Busy())
+            TreeView1->unsetCursor();
+        show(error);
+    });
+}
+
+void Tfrm_melodiler::CopyIntoLibraryBeside(const QStringList& files)
+{
+    const QString folder = MelodiListesi->Directory();
+    RunLibraryWork(
+        [files, folder](const std::atomic_bool& stop) {
+            for (const QString& file : files) {
+                if (stop)
+                    return;
+                CopyIntoLibrary(file, folder, &stop);
+            }
+        },
+        [this](const QString&) {
+            MelodiListesi->Update();
+            LoadMelodyTree(QString());
+        });
 }
 
 // The tree's mouse: a press on any button selects the node under the mouse (or none) and
@@ -300,14 +335,13 @@ bool Tfrm_melodiler::HandleDroppedMelodies(QDropEvent* event)
     const QMimeData* data = event->mimeData();
     if (!data || !data->hasUrls())
         return false;
-    const QString folder = MelodiListesi->Directory();
+    QStringList files;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
-            CopyIntoLibrary(url.toLocalFile(), folder);
+            files << url.toLocalFile();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    MelodiListesi->Update();
-    LoadMelodyTree(QString());
+    CopyIntoLibraryBeside(files);
     return true;
 }
 
@@ -320,11 +354,7 @@ void Tfrm_melodiler::BitBtn1Click()
     open.Title = QStringLiteral("Yeni Melodi Ekle");
     open.MultiSelect = true;
     open.ShowHidden = true;
-    if (open.Execute())
-        for (const QString& file : open.Files)
-            CopyIntoLibrary(file, MelodiListesi->Directory());
-    MelodiListesi->Update();
-    LoadMelodyTree(QString());
+    CopyIntoLibraryBeside(open.Execute() ? open.Files : QStringList());
 }
 
 void Tfrm_melodiler::BitBtn2Click()
@@ -377,12 +407,17 @@ void Tfrm_melodiler::Melodiifrele1Click()
     // The scrambled file holds three characters of the source's extension.
     if (!IsMelodyHeaderExtension(GetShortExtension(path)))
         return;
-    EncodeMelodyFile(path);
-    QString dir, name = path;
-    SplitPathName(path, dir, name);
-    AddMelodyTreeNode(name.left(name.size() - 4) + QStringLiteral(".Mld"), ScrambledMelodyName(path));
-    MelodiListesi->Update();
-    RefreshMelodyTreeNodes();
+    RunLibraryWork([path](const std::atomic_bool&) { EncodeMelodyFile(path); },
+                   [this, path](const QString& error) {
+                       // What failed goes to the exception handler, as it would from the command.
+                       if (!error.isEmpty())
+                           throw FileError(error);
+                       QString dir, name = path;
+                       SplitPathName(path, dir, name);
+                       AddMelodyTreeNode(name.left(name.size() - 4) + QStringLiteral(".Mld"), ScrambledMelodyName(path));
+                       MelodiListesi->Update();
+                       RefreshMelodyTreeNodes();
+                   });
 }
 
 // Deletes the file of the selected node, without a question.

@@ -66,6 +66,7 @@ private slots:
         QCoreApplication::sendEvent(m->TreeView1->viewport(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m->TreeView1->viewport(), &drop);
+        QVERIFY(QTest::qWaitFor([m] { return !m->LibraryBusy(); }, 10000));
         const QString library = m->MelodiListesi->Directory() + QLatin1Char('/');
         QVERIFY(QFileInfo::exists(library + QStringLiteral("@Çıkış Zili.wav")));
         QVERIFY(m->BitBtn2->isVisibleTo(m));

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
 #include "settings/UGenelAyarlar.h"
 #include "sound/BellPlayer.h"
 #include "sound/MelodyFile.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -46,6 +48,13 @@ QStringList Nodes()
                      .arg(QFileInfo(Tfrm_melodiler::NodePath(node)).fileName());
     }
     return nodes;
+}
+
+// The library's copies and scrambling, which run beside the window thread, are done and
+// shown.
+bool LibraryDone()
+{
+    return QTest::qWaitFor([] { return !W()->LibraryBusy(); }, 10000);
 }
 
 // What TB5 does before it shows the window.
@@ -106,6 +115,7 @@ private slots:
 
     void init()
     {
+        QVERIFY(LibraryDone());
         for (const QString& name : QDir(Library()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(Library() + name);
         for (const QString& name : QDir(Library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -174,18 +184,21 @@ private slots:
         Fixture::Answers().file = Outside(QStringLiteral("zil.mp3"), "first") + QLatin1Char('\n')
                                   + Outside(QStringLiteral("OKUL ZILI.MP3"), "second");
         W()->BitBtn1->click();
+        QVERIFY(LibraryDone());
         QCOMPARE(LibraryFiles(), (QStringList{"@OKUL ZILI.MP3", "@zil.mp3"}));
         QCOMPARE(Nodes(), (QStringList{"@okul Zılı.Mp3|16|@OKUL ZILI.MP3", "@zil.Mp3|16|@zil.mp3"}));
         QVERIFY(W()->BitBtn2->isVisibleTo(W()));
 
         Fixture::Answers().file = Outside(QStringLiteral("zil.mp3"), "changed");
         W()->BitBtn1->click();
+        QVERIFY(LibraryDone());
         QCOMPARE(Fixture::ReadFile(Library() + QStringLiteral("@zil.mp3")), QByteArray("first"));
         QCOMPARE(W()->TreeView1->topLevelItemCount(), 2);
 
         // Cancelled: the tree is rebuilt from what the folder holds.
         Fixture::Answers().file.clear();
         W()->BitBtn1->click();
+        QVERIFY(LibraryDone());
         QCOMPARE(W()->TreeView1->topLevelItemCount(), 2);
     }
 
@@ -200,6 +213,7 @@ private slots:
         Drop(W()->Panel1, urls);
         QVERIFY(LibraryFiles().isEmpty());
         Drop(W()->TreeView1->viewport(), urls);
+        QVERIFY(LibraryDone());
         QCOMPARE(LibraryFiles(), QStringList{"@Çıkış.wav"});
         QCOMPARE(Nodes(), QStringList{"@çıkış.Wav|16|@Çıkış.wav"});
         QCOMPARE(Fixture::ReadFile(Library() + QStringLiteral("@Çıkış.wav")), QByteArray("wave"));
@@ -396,6 +410,47 @@ private slots:
         QCOMPARE(LibraryFiles().size(), 2);
     }
 
+    // A large file dropped onto the library is copied beside the window thread: the drop
+    // returns at once, a timer's ticks keep their rhythm while the copy runs, and the tree
+    // shows the file once it is whole. A copy stopped halfway (the program's end) leaves
+    // nothing behind.
+    void largeCopyLeavesTheTicksRunning()
+    {
+        const QString big = outside.path() + QStringLiteral("/büyük.wav");
+        const qint64 size = 512LL << 20;
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        }
+        Timer rhythm(nullptr, 50, false);
+        QElapsedTimer clock;
+        qint64 last = 0, largest = 0;
+        rhythm.OnTimer = [&] {
+            largest = std::max(largest, clock.elapsed() - last);
+            last = clock.elapsed();
+        };
+        clock.start();
+        rhythm.setEnabled(true);
+        Drop(W()->TreeView1->viewport(), {QUrl::fromLocalFile(big)});
+        const qint64 dropMs = clock.elapsed();
+        QVERIFY(W()->LibraryBusy());
+        QVERIFY(LibraryDone());
+        const qint64 copyMs = clock.elapsed();
+        rhythm.setEnabled(false);
+        qInfo("the drop returned after %lld ms, the copy took %lld ms; largest tick gap %lld ms", dropMs, copyMs,
+              largest);
+        QVERIFY2(dropMs < 50, qPrintable(QString::number(dropMs)));
+        QVERIFY2(largest < 120, qPrintable(QString::number(largest)));
+        QCOMPARE(QFileInfo(Library() + QStringLiteral("@büyük.wav")).size(), size);
+        QVERIFY(NodeOf(QStringLiteral("@büyük.wav")));
+        QFile::remove(Library() + QStringLiteral("@büyük.wav"));
+
+        const std::atomic_bool stop{true};
+        QVERIFY(!CopyIntoLibrary(big, W()->MelodiListesi->Directory(), &stop));
+        QCOMPARE(QDir(Library()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(big);
+    }
+
     void scramblingWritesTheFileBesideItsSource()
     {
         QByteArray source;
@@ -408,12 +463,14 @@ private slots:
         // Nothing selected yet: a question to choose one.
         W()->MelodiListesi->setItemIndex(-1);
         W()->Melodiifrele1->trigger();
+        QVERIFY(LibraryDone());
         QCOMPARE(Fixture::BoxesShown(), QStringList{Fixture::BoxOf("Uyarı...", "Melodi şifrelemek için lütfen bir melodi "
                                                                                "seçiniz...",
                                                                    Dialogs::Ok, Dialogs::Warning)});
 
         ClickNode(QStringLiteral("marş.wav"));
         W()->Melodiifrele1->trigger();
+        QVERIFY(LibraryDone());
         QCOMPARE(LibraryFiles(), (QStringList{"@yeni.mp3", "marş.MLd", "marş.wav"}));
         QCOMPARE(Fixture::ReadFile(Library() + QStringLiteral("marş.wav")), source);
         // The refresh shows every file by its extension, the mark's icon too.
@@ -424,6 +481,7 @@ private slots:
         ClickNode(QStringLiteral("marş.MLd"));
         Dialogs::ClearHistory();
         W()->Melodiifrele1->trigger();
+        QVERIFY(LibraryDone());
         QCOMPARE(LibraryFiles().size(), 3);
         QVERIFY(Dialogs::History().isEmpty());
     }
