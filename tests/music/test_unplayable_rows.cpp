@@ -1,7 +1,7 @@
 // Unplayable rows in the music list, on the real media player with real files: however
 // many there are, the play button and the break-music tick return at once and the timers
 // keep their rhythm while the rows are tried turn by turn; a list whose every row fails is
-// tried once.
+// tried once; a good track after many bad ones plays.
 #include "foundation/ProgramState.h"
 #include "music/UMuzik_List.h"
 #include "platform/Errors.h"
@@ -190,6 +190,24 @@ private slots:
         QVERIFY(!m->StartTriesPending());
         QCOMPARE(CurrentMusicIndex, index);
         QVERIFY(!MusicPlaying);
+    }
+
+    // A good track after 300 bad ones plays, started by the break tick.
+    void goodTrackAfterManyBadOnes()
+    {
+        QStringList paths = JunkFiles(300);
+        paths << Fixture::WriteFile(dir.filePath(QStringLiteral("iyi.wav")), ToneWave(440, 2.0, 16000));
+        SetMusicList(m, paths);
+        AllowBreakMusic();
+        CurrentMusicIndex = 0;
+        frm_ana->MListTimerTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(m->MLP1->Playing(), 20000);
+        QCOMPARE(m->MLP1->FileName, paths.last());
+        QCOMPARE(CurrentMusicIndex, 300);
+        QVERIFY(MusicPlaying);
+        QCOMPARE(MarkedRows(m), 300);
+        m->MLP1->Close();
+        MusicPlaying = false;
     }
 };
 REGISTER_TEST(TestUnplayableRows)
