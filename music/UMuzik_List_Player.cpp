@@ -241,8 +241,10 @@ void Tfrm_muzik_list::ContinueStartTurn()
         return;
     StartPending = false;
     // Whatever sounds or holds the music since (a lesson, a bell, a task melody, a track
-    // started otherwise) ends the tries; the break tick starts music again when allowed.
-    if (LessonGuard() || MusicPlaying || MLP1->Playing() || (frm_melodiler && frm_melodiler->MP1->Playing())
+    // started otherwise, an emptied list) ends the tries; the break tick starts music again
+    // when allowed.
+    if (ListBox1->Count() == 0 || LessonGuard() || MusicPlaying || MLP1->Playing()
+        || (frm_melodiler && frm_melodiler->MP1->Playing())
         || (frm_ayarlar && frm_ayarlar->z_Player1->Playing()))
         return;
     const qint64 startPos = PendingStartPos;

@@ -9,6 +9,7 @@
 #include "platform/Timer.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/UGenelAyarlar.h"
+#include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/SoundServer.h"
 #include "support/TestMain.h"
@@ -167,6 +168,23 @@ private slots:
         QVERIFY2(tickMs < 50, qPrintable(QString::number(tickMs)));
         QVERIFY2(triedByTick > 10, qPrintable(QString::number(triedByTick)));
         QVERIFY2(gapAfterTick < 160, qPrintable(QString::number(gapAfterTick)));
+    }
+
+    // A bell sounding on the bell player ends the tries waiting for their turn: no music
+    // is started over it.
+    void aBellEndsTheTries()
+    {
+        SetMusicList(m, JunkFiles(2000));
+        m->ListBox1->setCurrentRow(0);
+        m->Sp5->click();
+        QVERIFY(m->StartTriesPending());
+        Fixture::Scripted(frm_melodiler->MP1)->SetMode(MediaMode::Playing);
+        QTRY_VERIFY(!m->StartTriesPending());
+        const int marked = MarkedRows(m);
+        QTest::qWait(200);
+        Fixture::Scripted(frm_melodiler->MP1)->SetMode(MediaMode::NotReady);
+        QCOMPARE(MarkedRows(m), marked);
+        QVERIFY(marked < 2000);
     }
 
     // Every row fails: each is tried and marked once, then nothing more is tried.
