@@ -20,7 +20,7 @@
 namespace {
 // Decoded before Load returns (less for a shorter sound): at least the sink's first fill.
 constexpr qint64 LoadAheadMs = 1000;
-constexpr qint64 SinkBufferMs = 500;   // the sink's buffer: the main thread may be busy a while
+constexpr qint64 SinkBufferMs = 1000;  // the sink's buffer: about half of it plays on while the main thread is busy
 // The sink is given samples at once when it starts (the sink's own feeding of a reader
 // begins one period, 20 ms, later) and then topped up this often.
 constexpr int FeedEveryMs = 50;

@@ -218,6 +218,48 @@ private slots:
         QVERIFY2(soundedMs >= 385, qPrintable(QStringLiteral("%1 ms of 400 sounded").arg(soundedMs)));
     }
 
+    // The bell sounds without a gap while the window thread is busy a while (a slow
+    // handler): what the sink holds plays on (its 1 s buffer keeps about half a second
+    // ahead; with 0.5 s, a 300 ms stall left a gap of 65 to 90 ms).
+    void busyWindowThreadLeavesNoGap()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            QSKIP("needs parec (pulseaudio-utils)");
+        QTemporaryDir dir;
+        SoundServer::SetSinkMuted(false);
+        SoundServer::SetSinkVolume(65536);
+        MonitorRecorder recorder(16000);
+        QVERIFY2(recorder.Start(), "parec delivered nothing");
+        auto player = RealPlayer(true);
+        player->FileName = Fixture::WriteFile(dir.filePath(QStringLiteral("ton.wav")), ToneWave(1000, 2.5, 16000));
+        player->Open();
+        const qint64 at = recorder.NowUs();
+        player->Play();
+        QTest::qWait(700);
+        QTest::qSleep(300);                      // a slow handler
+        QTRY_VERIFY_WITH_TIMEOUT(player->Mode() != MediaMode::Playing, 5000);
+        QTest::qWait(300);
+        const qint64 onset = recorder.OnsetAfter(at - 50000, 500);
+        QVERIFY2(onset >= 0, "the bell player did not sound");
+        // The longest quiet stretch inside the tone (a 1 kHz sine is quiet for under 1 ms).
+        const QList<qint16>& samples = recorder.Samples();
+        qint64 first = -1, last = -1, quiet = 0, longest = 0;
+        for (qint64 i = 0; i < samples.size(); ++i) {
+            if (std::abs(int(samples[int(i)])) > 500) {
+                if (first < 0)
+                    first = i;
+                last = i;
+                longest = std::max(longest, quiet);
+                quiet = 0;
+            } else if (first >= 0) {
+                ++quiet;
+            }
+        }
+        QVERIFY2((last - first) * 1000 / 16000 >= 2450, qPrintable(QString::number((last - first) * 1000 / 16000)));
+        QVERIFY2(longest * 1000 / 16000 <= 2, qPrintable(QStringLiteral("a gap of %1 ms").arg(longest * 1000 / 16000)));
+        player->Close();
+    }
+
     // A file longer than what is kept decoded, or one the decoder cannot read at once,
     // plays through the media pipeline: it opens with its length and sounds.
     void longFileFallsBackToThePipeline()
