@@ -81,7 +81,7 @@ void WritePeriod(const PeriodTexts& t)
     }
 }
 
-QString DecideBellAction(const QString& row)
+QString DecideBellAction(const QString& row, bool* pumpAfterBell)
 {
     const int now = Clock::MsecsOfDay();
     BellSettings s;
@@ -119,7 +119,9 @@ QString DecideBellAction(const QString& row)
         }
     }
 
-    if (o.pump)
+    if (o.pump && pumpAfterBell && o.code != QLatin1String("U"))
+        *pumpAfterBell = true;
+    else if (o.pump)
         QCoreApplication::processEvents();
 
     if (o.balloon != BellBalloon::None && !frm_ayarlar->chk_zil_bildirimi->isChecked()) {

@@ -28,6 +28,7 @@
 #include "timetable/UZtablosu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -501,12 +502,13 @@ void Tfrm_ana::Timer1Timer()
     LastBellAction = QStringLiteral("B");
     int dueRow = 0;
     QString code = LastBellAction;
+    bool pumpAfterBell = false;   // the decision's message pump, once the bell sounds
     for (int row = 1; row <= 41; ++row) {
         const QString text = TodayLessonRows[row];
         if (text.size() != 11)
             continue;
         try {
-            code = DecideBellAction(text);
+            code = DecideBellAction(text, &pumpAfterBell);
         } catch (const std::exception&) {
             AddErrorLine(QString::fromUtf8(RowErrorLine));
             if (test)
@@ -517,6 +519,10 @@ void Tfrm_ana::Timer1Timer()
         // inside the moment's 5 s window.
         if (code != QLatin1String("B") && code != QLatin1String("U") && Rung.AlreadyRung(row, code, NowMs()))
             code = QStringLiteral("B");
+        if (pumpAfterBell && code == QLatin1String("B")) {
+            pumpAfterBell = false;   // no bell follows
+            QCoreApplication::processEvents();
+        }
         LastBellAction = code;
         if (code != QLatin1String("B")) {
             dueRow = row;
@@ -539,6 +545,8 @@ void Tfrm_ana::Timer1Timer()
     Rung.Remember(dueRow, code, NowMs());
     LastGetReadyMs = -1;
     BellPlayer(code);
+    if (pumpAfterBell)
+        QCoreApplication::processEvents();
 }
 
 // ---- Status tick -------------------------------------------------------------------------

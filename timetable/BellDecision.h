@@ -6,7 +6,10 @@
 // Returns "B", "U", "O", "G", "C", "1" or "2" for a row of 11 characters; a row whose
 // times do not convert raises ConvertError. It reads the melody, music, settings and main
 // windows and applies the effects, so it is defined with the start-up, above the windows.
-QString DecideBellAction(const QString& row);
+// Given pumpAfterBell, a decision that rings ("O", "G", "1", "2") leaves its message pump
+// to the caller, which runs it once the bell sounds: nothing may come between a bell's
+// tick and its sound.
+QString DecideBellAction(const QString& row, bool* pumpAfterBell = nullptr);
 
 // What the decision reads besides the row and the time of day.
 struct BellSettings {

@@ -330,6 +330,45 @@ private slots:
         QCOMPARE(rings.size(), 1);
     }
 
+    // The decision's message pump of a bell runs in the bell tick only once the bell sounds:
+    // nothing comes between the tick and the sound. A decision that rings nothing pumps
+    // as before.
+    void bellTickPumpsOnceTheBellSounds_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("rung");
+        QTest::newRow("teacher bell") << "08:30:01" << "G";
+        QTest::newRow("student bell") << "08:28:01" << "O";
+        QTest::newRow("get ready") << "08:29:55" << "";
+    }
+    void bellTickPumpsOnceTheBellSounds()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, rung);
+        frm_melodiler->chk_ogr_zili_cal->setChecked(true);
+        StudentBellLeadMs = 120000;
+        Fixture::SetTodayRows({"08:30-09:10"});
+        Fixture::SetNow(QStringLiteral("2026-12-28 ") + now);
+        int pumped = 0;
+        MediaMode seen = MediaMode::NotReady;
+        QMetaObject::invokeMethod(
+            frm_ana,
+            [&] {
+                ++pumped;
+                seen = frm_melodiler->MP1->Mode();
+            },
+            Qt::QueuedConnection);
+        frm_ana->Timer1Timer();
+        QCOMPARE(pumped, 1);
+        if (rung.isEmpty()) {
+            QVERIFY(rings.isEmpty());
+        } else {
+            QCOMPARE(rings.size(), 1);
+            QCOMPARE(rings.first().kind, rung);
+            QCOMPARE(seen, MediaMode::Playing);
+        }
+    }
+
     // A bell melody shorter than the bell's play time starts again; an announcement does
     // not, nor a melody whose length is unknown (its end is never known to be reached).
     void shortMelodyReplaysDuringItsBell_data()
