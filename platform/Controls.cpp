@@ -449,6 +449,43 @@ void CheckListBox::Add(const QString& text, bool checked)
     it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+void CheckListBox::setRowsPerColumn(int rows)
+{
+    rowsPerColumn = rows;
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setUniformItemSizes(true);
+    // A scroll bar would take from the height and push items into a further column.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitRows();
+}
+
+void CheckListBox::FitRows()
+{
+    // Half a row more than the rows: the list wraps before an item that only just fits.
+    if (rowsPerColumn > 0 && count() > 0) {
+        const int row = sizeHintForRow(0);
+        setFixedHeight(row * rowsPerColumn + row / 2 + 2 * frameWidth());
+    }
+}
+
+bool CheckListBox::event(QEvent* event)
+{
+    const bool handled = QListWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::Show:
+        FitRows();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 bool CheckListBox::Checked(int i) const
 {
     const QListWidgetItem* it = item(i);

@@ -243,7 +243,17 @@ public:
     int Count() const { return count(); }
     bool Checked(int i) const;
     void setChecked(int i, bool on);
+    // The items in columns of the given number of rows, down and then across; the box is
+    // as high as that many rows, whatever its font and style.
+    void setRowsPerColumn(int rows);
     int Tag = 0;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FitRows();
+    int rowsPerColumn = 0;
 };
 
 // String grid of ColCount x RowCount text cells, addressed (column, row) as in the

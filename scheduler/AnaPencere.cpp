@@ -182,7 +182,7 @@ Tfrm_ana::Tfrm_ana()
         label->setStyleSheet(QStringLiteral("color: navy"));
     }
     Ders_List = new ListBox(client);
-    Ders_List->setGeometry(client->width() - 178, 0, 178, client->height());
+    Ders_List->setGeometry(client->width() - 178, 0, 178, 111);
     btn_zili_kapat = new Button(client);
     btn_zili_kapat->hide();
     omur = new ListBox(client);

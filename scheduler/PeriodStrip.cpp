@@ -61,6 +61,7 @@ void Paint(Canvas& canvas, quint8 lessonNo, quint8 breakNo, quint8 count)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setBold(true);
     font.setPixelSize(15);   // 11 points on a 96-dpi screen
+    font.setStyleStrategy(QFont::NoAntialias);   // the canvas's plain pixels
     p.setFont(font);
     const QFontMetrics metrics(font);
     for (int i = 1; i <= count; ++i) {

@@ -60,6 +60,8 @@ Tfrm_minimum::Tfrm_minimum() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     }
     saat->move(48, -2);
     sure->move(241, -2);
+    for (Label* label : {saat, sure})
+        label->installEventFilter(this);
 
     SpeedButton7 = new QToolButton(this);
     SpeedButton7->setAutoRaise(true);
@@ -131,6 +133,24 @@ void Tfrm_minimum::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+// The clock and the remaining time are labels of their own: a mouse button on their text
+// is theirs, and only the strip's free area opens the menu. A label is wider than its
+// text, and beside the text the strip shows through.
+bool Tfrm_minimum::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((watched == saat || watched == sure)
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+        for (const Label* label : {saat, sure}) {
+            const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+            if (text.contains(at))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfrm_minimum::mouseReleaseEvent(QMouseEvent* event)

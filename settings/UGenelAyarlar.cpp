@@ -14,10 +14,12 @@
 #include "sound/port.h"
 #include "timetable/LessonTiming.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <algorithm>
 
 Tfrm_ayarlar* frm_ayarlar = nullptr;
 int CurrentTaskRow = 0;
@@ -97,38 +99,52 @@ Tfrm_ayarlar::Tfrm_ayarlar() : QWidget(nullptr, Qt::Window)
     // Bottom left: the advanced options.
     grp_gelismis = new QGroupBox(QStringLiteral("Gelişmiş Ayarlar "), this);
     grp_gelismis->setGeometry(4, 384, 728, 210);
-    const auto box = [this](const char* caption, int x, int y) {
+    int boxWidth = 310;
+    const auto box = [this, &boxWidth](const char* caption, int x, int y) {
         auto* b = new CheckBox(QString::fromUtf8(caption), grp_gelismis);
-        b->setGeometry(x, y, 310, 22);
+        b->setGeometry(x, y, boxWidth, 22);
         return b;
     };
     chk_Zgorev_devre_disi = box("Zamanlanmış görevleri devre dışı bırak", 10, 22);
+    // The tasks-off box blinks between 12 pt and 13 pt bold (the status tick): it is as
+    // large as its caption at 13 pt bold, and the right column starts beside it.
+    QFont blinking = chk_Zgorev_devre_disi->font();
+    blinking.setPointSize(13);
+    blinking.setBold(true);
+    QCheckBox probe(chk_Zgorev_devre_disi->text());
+    probe.setFont(blinking);
+    const QSize blinkSize = probe.sizeHint().expandedTo(QSize(310, 22));
+    chk_Zgorev_devre_disi->setGeometry(10, 33 - blinkSize.height() / 2, blinkSize.width(), blinkSize.height());
+    const int right = std::max(330, 10 + blinkSize.width() + 8);
+    const int rightWidth = grp_gelismis->width() - 8 - right;
     chk_devre_disi = box("Zil devre dışı ise beep sesi ile uyar.", 10, 46);
     chk_oto_calis = box("Bilgisayar açıldığında otomatik çalış", 10, 70);
     chk_TeMuzikCal = box("Teneffüste Müzik Çalsın", 10, 94);
     chk_bilgi_ekrani = box("Bilgi Ekranını Göster", 10, 118);
     chk_ses_sifirla = box("SES SIFIRLAMA AÇIK", 10, 142);
     chk_anfi_acik_kalsin = box("ANFİ SÜREKLİ AÇIK KALSIN.", 10, 166);
-    chk_LPT1 = box("LPT1 Güç Kontrolü Aktif", 330, 22);
+    boxWidth = std::min(310, rightWidth);
+    chk_LPT1 = box("LPT1 Güç Kontrolü Aktif", right, 22);
     chk_LPT1->setToolTip(
         QStringLiteral("LPT1 portundan anfiyi açıp kapatmak için kullanılır. Porttaki 2 nolu pinden çıkış verir."));
-    chk_Com1 = box("COM PORT1 Güç Kontrolü Aktif", 330, 46);
+    chk_Com1 = box("COM PORT1 Güç Kontrolü Aktif", right, 46);
     chk_Com1->setToolTip(QStringLiteral(
         "COM PORT1 den anfiyi açıp-kapamak için kullanılır. (4. pin sinyal çıkışı 5. pin ise toprak tır)"));
-    chk_Com2 = box("COMM PORT2 Güç Kontrolü Aktif", 330, 70);
+    chk_Com2 = box("COMM PORT2 Güç Kontrolü Aktif", right, 70);
     chk_Com2->setToolTip(QStringLiteral(
         "COM PORT2 den anfiyi açıp-kapamak için kullanılır. (4. pin sinyal çıkışı 5. pin ise toprak tır)"));
-    chk_usb_port = box("USB PORT GÜÇ KONTROLÜ AÇIK", 330, 94);
+    chk_usb_port = box("USB PORT GÜÇ KONTROLÜ AÇIK", right, 94);
     cbx_usb_port = new ComboBox(grp_gelismis);
-    cbx_usb_port->setGeometry(330, 120, 120, 24);
+    cbx_usb_port->setGeometry(right, 120, 120, 24);
     Button2 = new Button(QStringLiteral("Port Test"), grp_gelismis);
-    Button2->setGeometry(456, 120, 90, 24);
+    Button2->setGeometry(right + 126, 120, 90, 24);
     lbl_usb_not = new Label(QStringLiteral("Not.: Anfi Açma/kapama cihazı FARKLI bir USB porta takıldığında COM port "
                                            "numarası değişir yeniden bağlantı portunu seçmeniz gerekir."),
                             grp_gelismis);
-    lbl_usb_not->setGeometry(330, 148, 390, 54);
+    lbl_usb_not->setGeometry(right, 148, rightWidth, 58);
     lbl_usb_not->setWordWrap(true);
     // Kept only in the settings file.
+    boxWidth = 310;
     chk_zil_bildirimi = box("Zil bildirimlerini gösterme", 10, 190);
     chk_zil_bildirimi->hide();
     chk_sessiz = box("Windows'un Sesi Kapalı", 10, 190);

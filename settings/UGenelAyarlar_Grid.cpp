@@ -3,6 +3,7 @@
 #include "foundation/Procedureler.h"
 #include "foundation/ProgramFolder.h"
 #include "platform/Beep.h"
+#include "platform/ColumnMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/MediaPlayer.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QMouseEvent>
 
 int ClickedCol = 0;
@@ -67,6 +69,19 @@ bool Within(const QWidget* w, const QWidget* editor)
 } // namespace
 
 // ---- Creation and layout ------------------------------------------------------------------
+
+namespace {
+// The pop-up menu's pictures at 24 x 24 pixels.
+class MenuPictureStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return 24;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
 
 void Tfrm_ayarlar::CreateTaskGridEditors()
 {
@@ -160,22 +175,26 @@ void Tfrm_ayarlar::CreateTaskGridEditors()
     Melodi_turu->setVisible(false);
     calmaSuresi = item("Çalma Süresi");
     QMenu* durations = subMenu(calmaSuresi);
+    QList<QAction*> durationItems;
     for (int s = 10; s <= 95; s += 5) {
         auto* it = new MenuItem(QString::number(s) + QStringLiteral(" sn"), this);
         it->setObjectName(QStringLiteral("N%1sn1").arg(s));
-        durations->addAction(it);
+        durationItems << it;
         connect(it, &QAction::triggered, this,
                 [this, s] { ZGorevler->setCell(DurationCol, Melodise1->Tag, QString::number(s)); });
     }
+    ColumnMenu::Arrange(durations, durationItems, {9});   // a new column from "55 sn"
     SesSeviyesi1 = item("Ses Seviyesi");
     QMenu* levels = subMenu(SesSeviyesi1);
+    QList<QAction*> levelItems;
     for (int v = 5; v <= 100; v += 5) {
         auto* it = new MenuItem(QStringLiteral("% ") + QString::number(v).rightJustified(2, QLatin1Char(' ')), this);
         it->setObjectName(QStringLiteral("N") + QString::number(v) + (v == 5 || v == 100 ? QStringLiteral("1") : QStringLiteral("2")));
-        levels->addAction(it);
+        levelItems << it;
         connect(it, &QAction::triggered, this,
                 [this, v] { ZGorevler->setCell(LevelCol, Melodise1->Tag, QString::number(v)); });
     }
+    ColumnMenu::Arrange(levels, levelItems, {10});   // a new column from "% 55"
     Melodise1 = item("Melodi seç");
     Melodise1->setEnabled(false);
     // The play command lives in this menu (and on its button).
@@ -186,6 +205,20 @@ void Tfrm_ayarlar::CreateTaskGridEditors()
     mnsil1 = item("Tümünü sil");
     PopupMenu2->addSeparator();
     ptal2 = item("İptal et");   // choosing it only closes the menu
+
+    // The menu's pictures, at the image list's 24 x 24.
+    const std::pair<QAction*, QStyle::StandardPixmap> pictures[] = {
+        {gunu_sec, QStyle::SP_FileDialogContentsView}, {Melodi_turu, QStyle::SP_FileIcon},
+        {calmaSuresi, QStyle::SP_BrowserReload},       {SesSeviyesi1, QStyle::SP_MediaVolume},
+        {Melodise1, QStyle::SP_DialogOpenButton},      {mld_cal, QStyle::SP_MediaPlay},
+        {Seilisatrsil1, QStyle::SP_TrashIcon},         {mnsil1, QStyle::SP_DialogResetButton},
+        {ptal2, QStyle::SP_DialogCancelButton},
+    };
+    for (const auto& [action, picture] : pictures)
+        action->setIcon(style()->standardIcon(picture));
+    auto* pictureSize = new MenuPictureStyle();
+    pictureSize->setParent(PopupMenu2);
+    PopupMenu2->setStyle(pictureSize);
 
     connect(Melodise1, &QAction::triggered, this, [this] { ChooseMelody(true); });
     connect(Seilisatrsil1, &QAction::triggered, this, [this] { Seilisatrsil1Click(); });

@@ -270,9 +270,7 @@ Tfrm_melodiler::Tfrm_melodiler() : QWidget(nullptr, Qt::Window)
     okuma_saati = new CheckListBox(TabSheet2);
     for (int n = 1; n <= 14; ++n)
         okuma_saati->Add(QStringLiteral("[%1.ders]").arg(n));
-    okuma_saati->setFlow(QListView::TopToBottom);   // two columns of seven
-    okuma_saati->setWrapping(true);
-    okuma_saati->setFixedHeight(okuma_saati->sizeHintForRow(0) * 7 + 8);
+    okuma_saati->setRowsPerColumn(7);   // two columns of seven
     Label33 = new Label(QStringLiteral("Kitap okuma anonsunun yapılabilmesi için kitap okuma saatlerini belirleyin"),
                         TabSheet2);
     Label33->setWordWrap(true);

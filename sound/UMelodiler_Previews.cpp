@@ -200,7 +200,8 @@ void Tfrm_melodiler::ConnectPreviews()
 
 bool Tfrm_melodiler::PreviewEvent(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A double click's second press is a press too, as the original toolkit counts it.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         if (watched == sb3)
             sb3MouseDown();
         else if (watched == sb9)

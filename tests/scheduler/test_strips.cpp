@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <map>
@@ -193,7 +194,7 @@ private slots:
         // The tool bar below the strip, the lesson list along the right edge.
         QVERIFY(frm_ana->ToolBar1->geometry().top() >= frm_ana->Image3->geometry().bottom());
         QVERIFY(frm_ana->ToolBar1->geometry().right() < frm_ana->Ders_List->geometry().left());
-        QCOMPARE(frm_ana->Ders_List->geometry(), QRect(frm_ana->client->width() - 178, 0, 178, frm_ana->client->height()));
+        QCOMPARE(frm_ana->Ders_List->geometry(), QRect(frm_ana->client->width() - 178, 0, 178, 111));
         for (QWidget* label : {(QWidget*)frm_ana->Tarih, (QWidget*)frm_ana->Gun, (QWidget*)frm_ana->lbl_saat,
                                (QWidget*)frm_ana->lbl_kalan_sure})
             QVERIFY(label->geometry().top() >= frm_ana->ToolBar1->geometry().bottom());
@@ -332,6 +333,41 @@ private slots:
                                      "Müzik Listesi", "Yardım", "Programı Hakkında"}));
         m->PopupMenu1->hide();
         m->hide();
+    }
+
+    // A button released on the clock's or the remaining time's text is the label's: no
+    // menu; beside the text the strip's free area shows through.
+    void miniStripLabelsKeepTheirMouse()
+    {
+        Tfrm_minimum* m = frm_minimum;
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        m->saat->setText(QStringLiteral("Saat: 10:15:00"));
+        m->sure->setText(QStringLiteral("5 dk"));
+        for (Label* label : {m->saat, m->sure}) {
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(4, 8));
+            QTest::qWait(50);
+            QVERIFY(!m->PopupMenu1->isVisible());
+        }
+        const int beside = m->sure->fontMetrics().horizontalAdvance(m->sure->text()) + 20;
+        QVERIFY(m->sure->x() + beside < m->width());
+        QTest::mouseRelease(m->sure, Qt::LeftButton, {}, QPoint(beside, 8));
+        QTRY_VERIFY(m->PopupMenu1->isVisible());
+        m->PopupMenu1->hide();
+        m->hide();
+    }
+
+    // The slot numbers are drawn without smoothing: only the number's blue on its red.
+    void stripNumbersAreNotSmoothed()
+    {
+        const QImage image = Drawn(0, 0, 16);
+        QSet<QRgb> colours;
+        for (int y = 38; y < 58; ++y)
+            for (int x = 2; x < 31 * 16; ++x)
+                colours.insert(image.pixel(x, y));
+        colours.remove(Red);
+        colours.remove(Blue);
+        QVERIFY2(colours.isEmpty(), qPrintable(QString::number(colours.size())));
     }
 
     void miniStripMenuOpensTheWindows_data()

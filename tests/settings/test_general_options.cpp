@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QGroupBox>
 #include <QTest>
 
 namespace {
@@ -328,6 +329,24 @@ private slots:
 
     // Unticking the volume reset, or clicking the board's box while it is unticked, sets
     // the system volume to 30000; ticking it sets nothing.
+    // While tasks are off their box blinks between 12 pt and 13 pt bold: its caption is
+    // never cut, nor does it run under the output boxes beside it.
+    void blinkingTasksOffCaptionFits()
+    {
+        CheckBox* box = frm_ayarlar->chk_Zgorev_devre_disi;
+        box->setChecked(true);
+        for (int phase = 0; phase < 2; ++phase) {
+            frm_ana->RefreshClockAndStatus();
+            QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height(),
+                     qPrintable(QStringLiteral("%1 pt").arg(box->font().pointSize())));
+            for (QWidget* other : std::initializer_list<QWidget*>{frm_ayarlar->chk_LPT1, frm_ayarlar->chk_Com1,
+                                                                 frm_ayarlar->chk_devre_disi, frm_ayarlar->cbx_usb_port})
+                QVERIFY(!box->geometry().intersects(other->geometry()));
+            QVERIFY(frm_ayarlar->grp_gelismis->rect().contains(frm_ayarlar->lbl_usb_not->geometry()));
+        }
+        box->setChecked(false);
+    }
+
     void volumeReset()
     {
         if (!SoundServer::Runs())

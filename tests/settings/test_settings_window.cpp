@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/TaskGridEditing.h"
+#include "platform/ColumnMenu.h"
 #include "settings/UGenelAyarlar.h"
 #include "settings/UGenel_Ayarlar_Yardim.h"
 #include "support/AppFixture.h"
@@ -23,6 +24,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QContextMenuEvent>
+#include <QMap>
+#include <QToolButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -221,6 +225,15 @@ private slots:
         CloseSettingsWindow();
     }
 };
+
+namespace {
+// The items of a sub-menu: its actions, or the items of one that stands in columns.
+QList<QAction*> Items(MenuItem* parent)
+{
+    const QList<QAction*> items = ColumnMenu::Items(parent->menu());
+    return items.isEmpty() ? parent->menu()->actions() : items;
+}
+} // namespace
 
 class TestTaskGrid : public SettingsWindowFixture {
     Q_OBJECT
@@ -451,7 +464,7 @@ private slots:
         QVERIFY(!frm_ayarlar->Melodise1->isEnabled());
         QCOMPARE(frm_ayarlar->Melodise1->Tag, 11);
         const auto choose = [](MenuItem* parent, const QString& caption) {
-            for (QAction* a : parent->menu()->actions())
+            for (QAction* a : Items(parent))
                 if (a->text() == caption) {
                     a->trigger();
                     return;
@@ -460,11 +473,11 @@ private slots:
         };
         choose(frm_ayarlar->gunu_sec, QStringLiteral("Hafta sonu"));
         QCOMPARE(Grid()->Cell(2, 11), QStringLiteral("Hafta sonu"));
-        QCOMPARE(frm_ayarlar->gunu_sec->menu()->actions().size(), 10);
+        QCOMPARE(Items(frm_ayarlar->gunu_sec).size(), 10);
 
         menuAfterPressOn(5, 11);
         QVERIFY(frm_ayarlar->calmaSuresi->isVisible() && !frm_ayarlar->gunu_sec->isVisible());
-        const QList<QAction*> durations = frm_ayarlar->calmaSuresi->menu()->actions();
+        const QList<QAction*> durations = Items(frm_ayarlar->calmaSuresi);
         QCOMPARE(durations.size(), 18);
         QCOMPARE(durations.first()->text(), QStringLiteral("10 sn"));
         QCOMPARE(durations.last()->objectName(), QStringLiteral("N95sn1"));
@@ -473,7 +486,7 @@ private slots:
 
         menuAfterPressOn(6, 11);
         QVERIFY(frm_ayarlar->SesSeviyesi1->isVisible());
-        const QList<QAction*> levels = frm_ayarlar->SesSeviyesi1->menu()->actions();
+        const QList<QAction*> levels = Items(frm_ayarlar->SesSeviyesi1);
         QCOMPARE(levels.size(), 20);
         QCOMPARE(levels.first()->text(), QStringLiteral("%  5"));
         QCOMPARE(levels.first()->objectName(), QStringLiteral("N51"));
@@ -488,6 +501,65 @@ private slots:
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(captions, (QStringList{"Günü seç", "Melodi türünü seç", "Çalma Süresi", "Ses Seviyesi", "Melodi seç",
                                         "Melodiyi Çal", "-", "Seçili satırı sil", "Tümünü sil", "-", "İptal et"}));
+    }
+
+    // The pop-up as the user meets it: a right-click on a duration cell opens it with its
+    // pictures; the durations stand in two columns from "55 sn" on, and a click on one
+    // writes it and closes the menus. The levels break at "% 55".
+    void popupMenuShown()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(frm_ayarlar));
+        QWidget* vp = Grid()->viewport();
+        const auto rightClick = [vp](int col, int row) {
+            const QPoint cell = Grid()->visualRect(Grid()->model()->index(row, col)).center();
+            QTest::mousePress(vp, Qt::RightButton, {}, cell);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, cell, vp->mapToGlobal(cell));
+            QCoreApplication::sendEvent(vp, &menuEvent);
+            // The pop-up holds the mouse: the release is its own, and it chooses nothing.
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(frm_ayarlar->PopupMenu2));
+            QTest::mouseRelease(frm_ayarlar->PopupMenu2, Qt::RightButton, {},
+                                frm_ayarlar->PopupMenu2->mapFromGlobal(vp->mapToGlobal(cell)));
+        };
+        // The sub-menu opened from the keyboard; its buttons by caption, checked for the
+        // columns: the first and the break item side by side at the top, the last under
+        // the break item.
+        const auto columnsOf = [](MenuItem* parent, const QString& first, const QString& last, const QString& breakAt,
+                                  QMap<QString, QToolButton*>& buttons) {
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(frm_ayarlar->PopupMenu2));
+            frm_ayarlar->PopupMenu2->setActiveAction(parent);
+            QTest::keyClick(frm_ayarlar->PopupMenu2, Qt::Key_Right);
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(parent->menu()));
+            for (QToolButton* b : parent->menu()->findChildren<QToolButton*>())
+                buttons.insert(b->text(), b);
+            QVERIFY(buttons.value(first) && buttons.value(last) && buttons.value(breakAt));
+            for (QToolButton* b : buttons)
+                QVERIFY(b->isVisible());
+            const QRect top = buttons.value(first)->geometry(), next = buttons.value(breakAt)->geometry();
+            QCOMPARE(next.top(), top.top());
+            QVERIFY(next.left() > top.right());
+            QCOMPARE(buttons.value(last)->geometry().left(), next.left());
+        };
+
+        rightClick(5, 12);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(frm_ayarlar->PopupMenu2));
+        for (QAction* a : frm_ayarlar->PopupMenu2->actions())
+            if (a->isVisible() && !a->isSeparator())
+                QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        QMap<QString, QToolButton*> durations;
+        columnsOf(frm_ayarlar->calmaSuresi, QStringLiteral("10 sn"), QStringLiteral("95 sn"), QStringLiteral("55 sn"),
+                  durations);
+        QCOMPARE(durations.size(), 18);
+        QTest::mouseClick(durations.value(QStringLiteral("55 sn")), Qt::LeftButton);
+        QCOMPARE(Grid()->Cell(5, 12), QStringLiteral("55"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        rightClick(6, 12);
+        QMap<QString, QToolButton*> levels;
+        columnsOf(frm_ayarlar->SesSeviyesi1, QStringLiteral("%  5"), QStringLiteral("% 100"), QStringLiteral("% 55"), levels);
+        QCOMPARE(levels.size(), 20);
+        QTest::mouseClick(levels.value(QStringLiteral("% 55")), Qt::LeftButton);
+        QCOMPARE(Grid()->Cell(6, 12), QStringLiteral("55"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void melodyCellEnablesThePlayCommand()

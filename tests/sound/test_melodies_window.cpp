@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -226,6 +227,30 @@ private slots:
         QVERIFY2(errors.first().contains(QStringLiteral("kapat.rtf")), qPrintable(errors.first()));
         QVERIFY(m->RichEdit1->toPlainText().startsWith(QStringLiteral("Öğretmen ve Öğrenci Anonsları")));
         QCOMPARE(m->Page->tabText(3), QStringLiteral("Yardım"));
+    }
+
+    // The reading-hour lessons in two columns of seven: 1..7 down the first, 8..14 the second.
+    void readingHourLessonsInTwoColumns()
+    {
+        Tfrm_melodiler* m = frm_melodiler;
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        m->Page->setCurrentIndex(1);
+        m->chk_ktp_anons->setChecked(true);
+        CheckListBox* list = m->okuma_saati;
+        QTRY_VERIFY(list->isVisible());
+        QSet<int> columns;
+        for (int i = 0; i < list->Count(); ++i) {
+            const QRect r = list->visualRect(list->model()->index(i, 0));
+            QVERIFY2(list->viewport()->rect().contains(r), qPrintable(list->item(i)->text()));
+            columns.insert(r.x());
+        }
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(list->visualRect(list->model()->index(7, 0)).top(), list->visualRect(list->model()->index(0, 0)).top());
+        QVERIFY(list->visualRect(list->model()->index(7, 0)).left() > list->visualRect(list->model()->index(6, 0)).left());
+        m->chk_ktp_anons->setChecked(false);
+        m->Page->setCurrentIndex(0);
+        m->hide();
     }
 
     void theTreeSelectsALibraryFile()

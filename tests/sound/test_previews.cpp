@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(MelodyPreviewPlaying, preview);
     }
 
+    // A double click on a listen button is two clicks, as the original toolkit counts it:
+    // the buttons that act on the press and those that act on the click ring twice.
+    void doubleClickRingsTwice()
+    {
+        W()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W()));
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{W()->sb3, W()->sb7, W()->sb4, W()->Sb1}) {
+            W()->Page->setCurrentIndex(0);   // the bells' page
+            QTRY_VERIFY(button->isVisible());
+            W()->MP1->Close();
+            const int plays = MP()->playCount;
+            // Through the window as the desktop delivers it: press, release, double click, release.
+            QTest::mouseDClick(W()->windowHandle(), Qt::LeftButton, {}, button->mapTo(W(), button->rect().center()));
+            QCOMPARE(MP()->playCount - plays, 2);
+        }
+        W()->hide();
+    }
+
     void readingHourAnnouncementNeedsItsBox()
     {
         const int opened = MP()->openCount;
