@@ -14,6 +14,7 @@
 #include "scheduler/AnaPencere.h"
 #include "sound/MelodyFile.h"
 #include "support/AppFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/TestMain.h"
 #include "timetable/Timetable.h"
 #include "timetable/TimetableBackup.h"
@@ -28,12 +29,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -136,34 +133,6 @@ QList<Damage> Variants(const QByteArray& good, const QList<std::pair<QString, QB
         bytes(name, b);
     return v;
 }
-
-// A writer that ends any wait on a FIFO at path after a few seconds (open, close: the reader
-// sees its end), so that a reader that opens one fails the test instead of hanging it.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString& path) : name(QFile::encodeName(path))
-    {
-        worker = std::thread([this] {
-            for (int i = 0; i < 50 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (done)
-                return;
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
-    ~FifoWatchdog()
-    {
-        done = true;
-        worker.join();
-    }
-
-private:
-    QByteArray name;
-    std::atomic<bool> done{false};
-    std::thread worker;
-};
 
 // Runs one load over every variant. load() returns normally for a file it read (other
 // boxes may tell of values it took) and throws AppError, or shows a box holding refusalBox,

@@ -22,6 +22,7 @@
 #include "sound/MelodyFile.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/TestMain.h"
 #include "timetable/TimetableBackup.h"
 #include "timetable/UZtablosu.h"
@@ -33,12 +34,9 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -86,36 +84,6 @@ QStringList Leftovers(const QString& path)
             found << name;
     return found;
 }
-
-// Ends any wait on a FIFO at path after a few seconds, so that a writer or reader that opens
-// one fails the test instead of hanging it.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString& path) : name(QFile::encodeName(path))
-    {
-        worker = std::thread([this] {
-            for (int i = 0; i < 50 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (done)
-                return;
-            for (const int mode : {O_WRONLY | O_NONBLOCK, O_RDONLY | O_NONBLOCK}) {
-                const int fd = ::open(name.constData(), mode);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        });
-    }
-    ~FifoWatchdog()
-    {
-        done = true;
-        worker.join();
-    }
-
-private:
-    QByteArray name;
-    std::atomic<bool> done{false};
-    std::thread worker;
-};
 
 // The kind of thing at a path, links not followed, and for a link its target's kind.
 QString KindOf(const QString& path)
@@ -201,9 +169,7 @@ private slots:
     void initTestCase()
     {
         Fixture::EnsureWindows();
-        for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
-                         frm_ana->timer_deger_yukle})
-            t->setEnabled(false);
+        Fixture::StopTicks();
     }
     void init()
     {
@@ -215,8 +181,7 @@ private slots:
     {
         for (QWidget* w : std::initializer_list<QWidget*>{frm_ztablo, frm_melodiler, frm_ayarlar, frm_muzik_list})
             w->hide();
-        for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi})
-            t->setEnabled(false);
+        Fixture::StopTicks();
     }
 
     void noSaveReplacesIt_data()
@@ -439,9 +404,7 @@ private slots:
     void initTestCase()
     {
         Fixture::EnsureWindows();
-        for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
-                         frm_ana->timer_deger_yukle})
-            t->setEnabled(false);
+        Fixture::StopTicks();
     }
     void init()
     {
@@ -527,9 +490,7 @@ private slots:
     void initTestCase()
     {
         Fixture::EnsureWindows();
-        for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
-                         frm_ana->timer_deger_yukle})
-            t->setEnabled(false);
+        Fixture::StopTicks();
     }
     void init()
     {

@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Timer.h"
+#include "scheduler/AnaPencere.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,5 +147,12 @@ QString DefaultProgramFolder()
     LoadSettings();
     Dialogs::ClearHistory();
     return dir;
+}
+
+void StopTicks()
+{
+    for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
+                     frm_ana->timer_deger_yukle})
+        t->setEnabled(false);
 }
 } // namespace Fixture

@@ -18,6 +18,9 @@ QString NewProgramDir();
 // working folder (relative sound paths are the program folder's); the windows loaded from
 // it and the dialog history cleared.
 QString DefaultProgramFolder();
+// Stops the main window's ticks (both bell ticks, the music list's, the music delay) and
+// its delayed start-up, so that a test drives them itself.
+void StopTicks();
 // The fixtures' school day, a Monday.
 inline constexpr char TestDay[] = "2026-12-28";
 // Fixes the clock at "yyyy-MM-dd HH:mm:ss.zzz" (or "yyyy-MM-dd HH:mm:ss").
