@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,13 +35,6 @@ enum class Way { Typed, CtrlV, Selection };
 StringGrid* Grid()
 {
     return frm_ayarlar->ZGorevler;
-}
-
-void ClickCell(int col, int row)
-{
-    const QModelIndex index = Grid()->model()->index(row, col);
-    Grid()->scrollTo(index);
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, Grid()->visualRect(index).center());
 }
 
 // Brings text into the editor that has the focus, as a user does.
@@ -107,18 +99,7 @@ class TestTaskGridPaste : public QObject {
 private slots:
     void junkInEveryCellStillLoads()
     {
-        Fixture::EnsureWindows();
-        QString folder = qEnvironmentVariable("TARVENIX_E2E_FOLDER");
-        if (folder.isEmpty()) {
-            folder = Fixture::DefaultProgramFolder();
-        } else {
-            if (!folder.endsWith(QLatin1Char('/')))
-                folder += QLatin1Char('/');
-            ProgramDir = folder;
-            SetProgramFile(folder + QStringLiteral("Tarvenix"));
-            QDir::setCurrent(folder);
-            LoadSettings();
-        }
+        const QString folder = Fixture::EditedProgramFolder();
         Dialogs::ClearHistory();
         frm_ana->TB2->click();
         frm_ayarlar->activateWindow();
@@ -129,14 +110,14 @@ private slots:
         const Way ways[] = {Way::Typed, Way::CtrlV, Way::Selection};
         for (int r = 1; r <= 3; ++r) {
             for (int col : {1, 5, 6, 7}) {
-                ClickCell(col, r);
+                Fixture::ClickCell(Grid(), col, r);
                 QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget() != Grid(),
                          qPrintable(QStringLiteral("no editor on (%1, %2)").arg(col).arg(r)));
                 Bring(ways[r - 1], Junk);
                 if (QTest::currentTestFailed())
                     return;
             }
-            ClickCell(2, r);   // the last editor leaves, storing its text
+            Fixture::ClickCell(Grid(), 2, r);   // the last editor leaves, storing its text
         }
         // The day and the duration's menu choices, so that row 1 is a whole task.
         for (int r = 1; r <= 3; ++r)
@@ -150,9 +131,8 @@ private slots:
             const QString bad = Fixture::WriteFile(inRow + name, Fixture::ReadFile(melody));
             Dialogs::ClearHistory();
             Dialogs::SetFileScript([&](const QString&) { return bad; });
-            ClickCell(4, 4);
-            QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               Grid()->visualRect(Grid()->model()->index(4, 4)).center());
+            Fixture::ClickCell(Grid(), 4, 4);
+            Fixture::DoubleClickCell(Grid(), 4, 4);
             Dialogs::SetFileScript([](const QString&) { return QString(); });
             QCOMPARE(Grid()->Cell(4, 4), QString());
             QCOMPARE(Dialogs::History().size(), 1);
@@ -163,9 +143,8 @@ private slots:
             QFile::remove(bad);
         }
         Dialogs::SetFileScript([&](const QString&) { return melody; });
-        ClickCell(4, 1);
-        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           Grid()->visualRect(Grid()->model()->index(1, 4)).center());
+        Fixture::ClickCell(Grid(), 4, 1);
+        Fixture::DoubleClickCell(Grid(), 4, 1);
         Dialogs::SetFileScript([](const QString&) { return QString(); });
         QCOMPARE(Grid()->Cell(4, 1), melody);
 

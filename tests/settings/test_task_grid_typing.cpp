@@ -3,8 +3,6 @@
 // program folder given there is edited (its settings loaded first), so that the
 // end-to-end test can then start the real program on it and hear the task.
 #include "foundation/ProgramFolder.h"
-#include "foundation/ProgramState.h"
-#include "foundation/SettingsFile.h"
 #include "foundation/TextFile.h"
 #include "platform/Dialogs.h"
 #include "scheduler/AnaPencere.h"
@@ -12,7 +10,6 @@
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -24,18 +21,7 @@ class TestTaskGridTyping : public QObject {
 private slots:
     void typedTaskIsSaved()
     {
-        Fixture::EnsureWindows();
-        QString folder = qEnvironmentVariable("TARVENIX_E2E_FOLDER");
-        if (folder.isEmpty()) {
-            folder = Fixture::DefaultProgramFolder();
-        } else {
-            if (!folder.endsWith(QLatin1Char('/')))
-                folder += QLatin1Char('/');
-            ProgramDir = folder;
-            SetProgramFile(folder + QStringLiteral("Tarvenix"));
-            QDir::setCurrent(folder);
-            LoadSettings();
-        }
+        const QString folder = Fixture::EditedProgramFolder();
         const QString time = qEnvironmentVariable("TARVENIX_E2E_TASK_TIME", QStringLiteral("10:30"));
         const QString melody = ProgramFile(QStringLiteral("Muzik/alarm.wav"));
         QVERIFY(QFile::exists(melody));
@@ -44,40 +30,34 @@ private slots:
         frm_ayarlar->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frm_ayarlar));
         StringGrid* g = frm_ayarlar->ZGorevler;
-        const auto click = [g](int col, int row) {
-            const QModelIndex index = g->model()->index(row, col);
-            g->scrollTo(index);
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(index).center());
-        };
 
         // Time: typed over "00:00", Enter.
-        click(1, 1);
+        Fixture::ClickCell(g, 1, 1);
         QTest::keyClicks(frm_ayarlar->saat1, QString(time).remove(QLatin1Char(':')));
         QTest::keyClick(frm_ayarlar->saat1, Qt::Key_Return);
         // Day: the list's second item, "Her gün".
-        click(2, 1);
+        Fixture::ClickCell(g, 2, 1);
         QTest::keyClick(frm_ayarlar->gun_list, Qt::Key_Home);   // the empty first item
         QTest::keyClick(frm_ayarlar->gun_list, Qt::Key_Down);
         QCOMPARE(frm_ayarlar->gun_list->Text(), QStringLiteral("Her gün"));
         QTest::keyClick(frm_ayarlar->gun_list, Qt::Key_Return);
         // Melody: double-click, chosen in the dialog.
         Dialogs::SetFileScript([&](const QString&) { return melody; });
-        click(4, 1);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           g->visualRect(g->model()->index(1, 4)).center());
+        Fixture::ClickCell(g, 4, 1);
+        Fixture::DoubleClickCell(g, 4, 1);
         Dialogs::SetFileScript([](const QString&) { return QString(); });
         // Duration 6 s: one arrow step of 5, then "+".
-        click(5, 1);
+        Fixture::ClickCell(g, 5, 1);
         QTest::keyClick(frm_ayarlar->seviye, Qt::Key_Up);
         QTest::keyClick(frm_ayarlar->seviye, '+');
         QTest::keyClick(frm_ayarlar->seviye, Qt::Key_Return);
         // Level 100 %: twenty arrow steps.
-        click(6, 1);
+        Fixture::ClickCell(g, 6, 1);
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(frm_ayarlar->seviye, Qt::Key_Up);
         QTest::keyClick(frm_ayarlar->seviye, Qt::Key_Return);
         // Description.
-        click(7, 1);
+        Fixture::ClickCell(g, 7, 1);
         QTest::keyClicks(frm_ayarlar->ack, QStringLiteral("Toplanma zili"));
         QTest::keyClick(frm_ayarlar->ack, Qt::Key_Return);
 

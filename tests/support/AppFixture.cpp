@@ -1,10 +1,12 @@
 #include "support/AppFixture.h"
 #include "app/ProgramStartup.h"
+#include "foundation/ProgramFolder.h"
 #include "foundation/ProgramState.h"
 #include "foundation/SettingsFile.h"
 #include "settings/UGenelAyarlar.h"
 #include "timetable/UZtablosu.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Timer.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 bool windowsCreated = false;
@@ -149,10 +152,39 @@ QString DefaultProgramFolder()
     return dir;
 }
 
+QString EditedProgramFolder()
+{
+    EnsureWindows();
+    QString folder = qEnvironmentVariable("TARVENIX_E2E_FOLDER");
+    if (folder.isEmpty())
+        return DefaultProgramFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    ProgramDir = folder;
+    SetProgramFile(folder + QStringLiteral("Tarvenix"));
+    QDir::setCurrent(folder);
+    LoadSettings();
+    return folder;
+}
+
 void StopTicks()
 {
     for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
                      frm_ana->timer_deger_yukle})
         t->setEnabled(false);
+}
+
+void ClickCell(StringGrid* grid, int col, int row)
+{
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+}
+
+void DoubleClickCell(StringGrid* grid, int col, int row)
+{
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
 }
 } // namespace Fixture

@@ -8,6 +8,7 @@
 
 class MediaPlayer;
 class ScriptedMediaBackend;
+class StringGrid;
 
 namespace Fixture {
 // Creates (once) the program folder and the windows. Returns ProgramDir.
@@ -18,6 +19,11 @@ QString NewProgramDir();
 // working folder (relative sound paths are the program folder's); the windows loaded from
 // it and the dialog history cleared.
 QString DefaultProgramFolder();
+// The program folder a test that edits the settings through the windows works on: the one
+// TARVENIX_E2E_FOLDER names (set as ProgramDir and the working folder, its settings loaded),
+// so that an end-to-end test can start the real program on what was saved; else
+// DefaultProgramFolder(). Ends in '/'.
+QString EditedProgramFolder();
 // Stops the main window's ticks (both bell ticks, the music list's, the music delay) and
 // its delayed start-up, so that a test drives them itself.
 void StopTicks();
@@ -48,6 +54,9 @@ QStringList BoxesShown();
 QString BoxOf(const QString& caption, const QString& text, int buttons, int icon);
 // The scripted backend of a player made while the scripted backend is in use.
 ScriptedMediaBackend* Scripted(MediaPlayer* player);
+// A click (a double click) on a grid's cell, scrolled into view first, as a user does.
+void ClickCell(StringGrid* grid, int col, int row);
+void DoubleClickCell(StringGrid* grid, int col, int row);
 // Every cell of the timetable window's grid (rows 0..7, columns 0..41), row by row.
 QStringList TimetableCells();
 // The folder of the build's program folder and of the sources.
