@@ -271,7 +271,10 @@ std::function<int(const Request&)> SetScript(std::function<int(const Request&)> 
 {
     return std::exchange(script, std::move(s));
 }
-void SetFileScript(std::function<QString(const QString&)> s) { fileScript = std::move(s); }
+std::function<QString(const QString&)> SetFileScript(std::function<QString(const QString&)> s)
+{
+    return std::exchange(fileScript, std::move(s));
+}
 const QList<Request>& History() { return history; }
 void ClearHistory() { history.clear(); }
 } // namespace Dialogs

@@ -63,7 +63,8 @@ void SetInputScript(std::function<std::optional<QString>(const QString& caption,
 // Test control: a script answers every box (and file dialog, through fileScript);
 // every box is recorded. SetScript returns the script it replaces.
 std::function<int(const Request&)> SetScript(std::function<int(const Request&)> script);
-void SetFileScript(std::function<QString(const QString& caption)> script);
+// SetFileScript returns the file script it replaces.
+std::function<QString(const QString& caption)> SetFileScript(std::function<QString(const QString& caption)> script);
 const QList<Request>& History();
 void ClearHistory();
 } // namespace Dialogs

@@ -11,7 +11,7 @@
 #include "scheduler/AnaPencere.h"
 #include "scheduler/SettingsBackup.h"
 #include "support/AppFixture.h"
-#include "support/RealDialogs.h"
+#include "support/RealBoxes.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 
@@ -145,11 +145,11 @@ private slots:
     void realSaveDialogAsksNothing()
     {
         Fixture::WriteFile(backups + QStringLiteral("Okul.yed"), "eski");
-        RealDialogs real;
-        real.onFileDialog = [](QFileDialog* dialog) { RealDialogs::TypeFileName(dialog, QStringLiteral("Okul.yed")); };
+        RealBoxes real;
+        real.ShowFileDialogs([](QFileDialog* dialog) { RealBoxes::TypeFileName(dialog, QStringLiteral("Okul.yed")); });
         frm_ana->YedekAl1->trigger();
         QCOMPARE(real.fileDialogs, 1);
-        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(real.texts.isEmpty(), qPrintable(real.texts.join(QLatin1Char('\n'))));
         QCOMPARE(Fixture::ReadFile(backups + QStringLiteral("Okul_26.12.2026.yed")), Fixture::ReadFile(SettingsPath()));
     }
 

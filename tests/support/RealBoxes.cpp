@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 RealBoxes::RealBoxes()
@@ -15,6 +16,26 @@ RealBoxes::RealBoxes()
 RealBoxes::~RealBoxes()
 {
     Dialogs::SetScript(script);
+    if (fileHandler)
+        Dialogs::SetFileScript(fileScript);
+}
+
+void RealBoxes::ShowFileDialogs(std::function<void(QFileDialog*)> handler)
+{
+    if (!fileHandler)
+        fileScript = Dialogs::SetFileScript(nullptr);
+    fileHandler = std::move(handler);
+}
+
+void RealBoxes::TypeFileName(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : edit;
+    QTest::keyClicks(focus, name);
+    QTest::keyClick(focus, Qt::Key_Return);
 }
 
 QString RealBoxes::Shown(QString text)
@@ -27,6 +48,17 @@ QString RealBoxes::Shown(QString text)
 void RealBoxes::Look()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (fileHandler && dialog && dialog->isVisible() && !handled.contains(dialog)) {
+            handled << dialog;
+            ++fileDialogs;
+            QTimer::singleShot(5000, dialog, [dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            fileHandler(dialog);
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->isVisible() || answered.contains(box))
             continue;

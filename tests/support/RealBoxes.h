@@ -5,11 +5,13 @@
 // kept.
 #include "platform/Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class RealBoxes : public QObject {
     Q_OBJECT
@@ -27,9 +29,19 @@ public:
     // A text as a box shows it (carriage returns as line breaks).
     static QString Shown(QString text);
 
+    // File dialogs really shown too: each is handed to handler (which types a name and
+    // accepts, say); one still standing a while later is cancelled, so the test goes on.
+    void ShowFileDialogs(std::function<void(QFileDialog*)> handler);
+    int fileDialogs = 0;   // the file dialogs handled so far
+    // Types a name into a file dialog's name box with keys on the focus widget, then Enter.
+    static void TypeFileName(QFileDialog* dialog, const QString& name);
+
 private:
     void Look();
     QTimer poll;
     QList<QPointer<QMessageBox>> answered;
+    QList<QPointer<QFileDialog>> handled;
     std::function<int(const Dialogs::Request&)> script;
+    std::function<QString(const QString&)> fileScript;
+    std::function<void(QFileDialog*)> fileHandler;
 };

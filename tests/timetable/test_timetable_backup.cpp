@@ -8,7 +8,7 @@
 #include "scheduler/AnaPencere.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
-#include "support/RealDialogs.h"
+#include "support/RealBoxes.h"
 #include "support/TestMain.h"
 #include "timetable/Timetable.h"
 #include "timetable/TimetableBackup.h"
@@ -105,11 +105,11 @@ private slots:
     {
         const QString existing = Fixture::WriteFile(folder + QStringLiteral("hafta.Ztb"), "eski");
         Grid()->setCell(1, 1, QStringLiteral("08:30-09:10"));
-        RealDialogs real;
-        real.onFileDialog = [](QFileDialog* dialog) { RealDialogs::TypeFileName(dialog, QStringLiteral("hafta.Ztb")); };
+        RealBoxes real;
+        real.ShowFileDialogs([](QFileDialog* dialog) { RealBoxes::TypeFileName(dialog, QStringLiteral("hafta.Ztb")); });
         frm_ztablo->BitBtn1->click();
         QCOMPARE(real.fileDialogs, 1);
-        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(real.texts.isEmpty(), qPrintable(real.texts.join(QLatin1Char('\n'))));
         QVERIFY(Fixture::ReadFile(existing).startsWith("08:30-09:10\xA7"));
     }
 

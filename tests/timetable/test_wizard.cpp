@@ -6,7 +6,7 @@
 #include "platform/ExceptionGuard.h"
 #include "foundation/ProgramFolder.h"
 #include "support/AppFixture.h"
-#include "support/RealDialogs.h"
+#include "support/RealBoxes.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 #include "timetable/ZTsihirbaz.h"
@@ -168,7 +168,7 @@ private slots:
     // and no lesson ending before it starts.
     void keysOnTheFocusedFormula()
     {
-        RealDialogs real;
+        RealBoxes real;
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(Beep::Count() - beepsBefore, 4);
         QCOMPARE(Lessons(), (QStringList{"07:45-08:25", "08:35-09:15"}));
         QTest::qWait(100);   // a box would have come by now
-        QVERIFY2(real.boxes.isEmpty(), qPrintable(real.boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(real.texts.isEmpty(), qPrintable(real.texts.join(QLatin1Char('\n'))));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txt_ZFormul));
 
         w->SetFormulaText(QStringLiteral("07:00+40+10"));
@@ -190,7 +190,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->FormulaText(), QStringLiteral("07:00+40+10+-30"));
-        QTRY_COMPARE(real.boxes, QStringList{"[ Uyarı...] Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin."});
+        QTRY_COMPARE(real.texts, QStringList{"Kural dışı bir işlem yaptınız. Lütfen bu işlemi düzeltin."});
         QCOMPARE(Lessons(), QStringList{"07:00-07:40"});
         w->close();
     }
