@@ -40,15 +40,6 @@ struct Damage {
     std::function<void(const QString& path)> make;
 };
 
-void Clear(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
-}
-
 void Put(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -149,7 +140,7 @@ struct Reader {
 void RunOver(const QList<Damage>& variants, const Reader& reader)
 {
     for (const Damage& d : variants) {
-        Clear(reader.path);
+        Fixture::RemoveFileOrFolder(reader.path);
         d.make(reader.path);
         if (QTest::currentTestFailed())
             return;
@@ -180,7 +171,7 @@ void RunOver(const QList<Damage>& variants, const Reader& reader)
             return;
         }
     }
-    Clear(reader.path);
+    Fixture::RemoveFileOrFolder(reader.path);
 }
 
 QString FolderOf(const QString& sub)

@@ -103,15 +103,6 @@ QString KindOf(const QString& path)
     return QStringLiteral("regular file of %1").arg(st.st_size);
 }
 
-void Remove(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
-}
-
 } // namespace
 
 // ---- A settings file whose load was refused -----------------------------------------------
@@ -428,7 +419,7 @@ private slots:
         const Writer w = Writers().at(writer);
         const QString path = w.path();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        Remove(path);
+        Fixture::RemoveFileOrFolder(path);
         // Everything it could harm is the test's own: a device node of /dev/zero's numbers
         // made here, never a system one.
         const QString own = ProgramDir + QStringLiteral("own-zero");
@@ -462,7 +453,7 @@ private slots:
             QCOMPARE(Leftovers(own), QStringList());
             QFile::remove(own);
         }
-        Remove(path);
+        Fixture::RemoveFileOrFolder(path);
         QDir(ownFolder).removeRecursively();
     }
 

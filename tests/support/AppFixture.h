@@ -39,6 +39,9 @@ void SetTodayRows(const QStringList& rows);
 QString WriteFile(const QString& path, const QByteArray& bytes);
 // A file's bytes (empty when it cannot be read).
 QByteArray ReadFile(const QString& path);
+// Removes what stands at a path: a folder with all it holds, else the file, FIFO or link
+// itself (never what a link names).
+void RemoveFileOrFolder(const QString& path);
 // How the scripted dialogs answer: every file dialog returns file (empty: cancelled), every
 // Yes/No box yesNo (6 Yes, 7 No), every other box OK.
 struct DialogAnswers {
