@@ -6,7 +6,6 @@
 #include "support/SoundServer.h"
 #include "support/TestMain.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,10 +15,8 @@ class TestFirstBellSound : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!SoundServer::Runs())
-            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
-        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-            QSKIP("needs parec (pulseaudio-utils)");
+        if (const char* why = SoundServer::WhyNotRecordable())
+            QSKIP(why);
     }
 
     void firstSoundIsHeardAtOnce()

@@ -6,35 +6,19 @@
 #include "platform/MediaPlayer.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
-#include "support/SoundServer.h"
+#include "support/RealBellPlayer.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-#include <cmath>
-
 namespace {
 constexpr int Rate = 16000;
 constexpr double Tone = 1250.0;
-
-// Power of one frequency in the samples (Goertzel), per sample.
-double PowerAt(const QList<qint16>& samples, double frequency)
-{
-    const double k = 2 * std::cos(2 * M_PI * frequency / Rate);
-    double s1 = 0, s2 = 0;
-    for (const qint16 x : samples) {
-        const double s = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return (s1 * s1 + s2 * s2 - k * s1 * s2) / std::max<qsizetype>(1, samples.size());
-}
 } // namespace
 
 class TestLibrarySound : public QObject {
@@ -44,10 +28,8 @@ class TestLibrarySound : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!SoundServer::Runs())
-            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
-        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-            QSKIP("needs parec (pulseaudio-utils)");
+        if (const char* why = SoundServer::WhyNotRecordable())
+            QSKIP(why);
         Fixture::EnsureWindows();
         QVERIFY(outside.isValid());
         frm_melodiler->show();
@@ -88,33 +70,20 @@ private slots:
         m->T300->setPosition(52000);
 
         // The real player in MP1's place, the sink open and recorded.
-        MediaPlayer::UseRealBackend();
-        MediaPlayer real;
-        MediaPlayer::UseScriptedBackend();
-        real.QuickStart = m->MP1->QuickStart;   // plays the way the bell player does
-        MediaPlayer* const scripted = m->MP1;
-        m->MP1 = &real;
-        const bool wasBlocked = VolumeChangesBlocked;
-        VolumeChangesBlocked = false;
-        SoundServer::SetSinkMuted(false);
-        MonitorRecorder recorder(Rate);
-        QVERIFY2(recorder.Start(), "parec delivered nothing");
-        const qsizetype before = recorder.Samples().size();
+        RealBellPlayer real(Rate);
+        QVERIFY2(real.Start(), "parec delivered nothing");
 
         // The preview: the exit bell's listen button, pressed.
         QTest::mousePress(m->sb3, Qt::LeftButton);
         QTest::mouseRelease(m->sb3, Qt::LeftButton);
-        QCOMPARE(real.FileName, bell);
+        QCOMPARE(real.Player().FileName, bell);
         QTest::qWait(2500);
-        recorder.Stop();
-        real.Close();
-        m->MP1 = scripted;
-        VolumeChangesBlocked = wasBlocked;
+        real.Stop();
 
-        const QList<qint16> samples = recorder.Samples().mid(before);
+        const QList<qint16> samples = real.Heard();
         QVERIFY2(samples.size() > Rate, "the recorder delivered too little");
-        const double tone = PowerAt(samples, Tone);
-        const double elsewhere = PowerAt(samples, 700.0);
+        const double tone = PowerAt(samples, Tone, Rate);
+        const double elsewhere = PowerAt(samples, 700.0, Rate);
         QVERIFY2(tone > 1e5 && tone > 100 * elsewhere,
                  qPrintable(QStringLiteral("tone %1, elsewhere %2").arg(tone).arg(elsewhere)));
     }

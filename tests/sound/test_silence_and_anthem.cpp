@@ -3,37 +3,21 @@
 // moment of silence, one anthem, then nothing.
 #include "foundation/ProgramState.h"
 #include "platform/Dialogs.h"
-#include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
 #include "settings/UGenelAyarlar.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
-#include "support/SoundServer.h"
+#include "support/RealBellPlayer.h"
 #include "support/TestMain.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 constexpr int Rate = 16000;
 constexpr double SilenceTone = 500.0;
 constexpr double AnthemTone = 1250.0;
 constexpr int WindowSamples = Rate / 25;   // 40 ms
-
-double PowerAt(const qint16* samples, int count, double frequency)
-{
-    const double k = 2 * std::cos(2 * M_PI * frequency / Rate);
-    double s1 = 0, s2 = 0;
-    for (int i = 0; i < count; ++i) {
-        const double s = samples[i] + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return (s1 * s1 + s2 * s2 - k * s1 * s2) / count;
-}
 
 // The recording as runs of what was heard, 40 ms a window: "S" the silence's tone, "A" the
 // anthem's, "." nothing; runs shorter than 120 ms are dropped, and the replays of the
@@ -42,8 +26,8 @@ QString HeardSequence(const QList<qint16>& samples, QList<int>* quietTailMs)
 {
     QString windows;
     for (qsizetype at = 0; at + WindowSamples <= samples.size(); at += WindowSamples) {
-        const double s = PowerAt(samples.constData() + at, WindowSamples, SilenceTone);
-        const double a = PowerAt(samples.constData() + at, WindowSamples, AnthemTone);
+        const double s = PowerAt(samples.constData() + at, WindowSamples, SilenceTone, Rate);
+        const double a = PowerAt(samples.constData() + at, WindowSamples, AnthemTone, Rate);
         windows += std::max(s, a) < 1e6 ? QLatin1Char('.') : s > a ? QLatin1Char('S') : QLatin1Char('A');
     }
     QString runs;
@@ -74,10 +58,8 @@ class TestSilenceAndAnthem : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!SoundServer::Runs())
-            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
-        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-            QSKIP("needs parec (pulseaudio-utils)");
+        if (const char* why = SoundServer::WhyNotRecordable())
+            QSKIP(why);
         Fixture::EnsureWindows();
         QVERIFY(dir.isValid());
     }
@@ -102,18 +84,8 @@ private slots:
         LastBellAction = QStringLiteral("B");
         Fixture::Answers() = {};
 
-        MediaPlayer::UseRealBackend();
-        MediaPlayer real;
-        MediaPlayer::UseScriptedBackend();
-        real.QuickStart = m->MP1->QuickStart;
-        MediaPlayer* const scripted = m->MP1;
-        m->MP1 = &real;
-        const bool wasBlocked = VolumeChangesBlocked;
-        VolumeChangesBlocked = false;
-        SoundServer::SetSinkMuted(false);
-        MonitorRecorder recorder(Rate);
-        QVERIFY2(recorder.Start(), "parec delivered nothing");
-        const qsizetype before = recorder.Samples().size();
+        RealBellPlayer real(Rate);
+        QVERIFY2(real.Start(), "parec delivered nothing");
 
         frm_ana->Timer1->setInterval(1000);
         frm_ana->Timer1->setEnabled(true);
@@ -123,17 +95,14 @@ private slots:
         // quiet for long enough that a replay would have come several times.
         QTRY_VERIFY_WITH_TIMEOUT(!m->ans->Enabled(), 15000);
         QTest::qWait(3000);
-        recorder.Stop();
+        real.Stop();
         frm_ana->Timer1->setEnabled(false);
         frm_ana->Timer2->setEnabled(false);
-        real.Close();
-        m->MP1 = scripted;
-        VolumeChangesBlocked = wasBlocked;
         frm_ana->Timer1->setInterval(1500);
         MelodyPreviewPlaying = false;
 
         QList<int> tail;
-        const QString heard = HeardSequence(recorder.Samples().mid(before), &tail);
+        const QString heard = HeardSequence(real.Heard(), &tail);
         QCOMPARE(heard, QStringLiteral("SA"));
         QVERIFY2(tail.first() >= 5000, qPrintable(QStringLiteral("quiet for only %1 ms at the end").arg(tail.first())));
     }

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <algorithm>
@@ -49,6 +50,15 @@ void SetSinkVolume(int volume)
 {
     Pactl({QStringLiteral("set-sink-volume"), DefaultSink, QString::number(volume)});
 }
+
+const char* WhyNotRecordable()
+{
+    if (!Runs())
+        return "needs the test PulseAudio server (scripts/pulse.sh start)";
+    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        return "needs parec (pulseaudio-utils)";
+    return nullptr;
+}
 } // namespace SoundServer
 
 QByteArray ToneWave(double frequency, double seconds, int rate)
@@ -72,6 +82,23 @@ QByteArray ToneWave(double frequency, double seconds, int rate)
     wave += "data";
     u32(pcm.size());
     return wave + pcm;
+}
+
+double PowerAt(const qint16* samples, qsizetype count, double frequency, int rate)
+{
+    const double k = 2 * std::cos(2 * M_PI * frequency / rate);
+    double s1 = 0, s2 = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double s = samples[i] + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return (s1 * s1 + s2 * s2 - k * s1 * s2) / std::max<qsizetype>(1, count);
+}
+
+double PowerAt(const QList<qint16>& samples, double frequency, int rate)
+{
+    return PowerAt(samples.constData(), samples.size(), frequency, rate);
 }
 
 MonitorRecorder::~MonitorRecorder()

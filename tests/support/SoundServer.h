@@ -18,10 +18,17 @@ bool SinkMuted();
 QList<int> SinkVolumes();
 void SetSinkMuted(bool muted);
 void SetSinkVolume(int volume);
+// Why the test sink's monitor cannot be recorded here (no test server, no parec); nullptr
+// when it can.
+const char* WhyNotRecordable();
 } // namespace SoundServer
 
 // A mono 16-bit wave file of a sine tone.
 QByteArray ToneWave(double frequency, double seconds, int rate);
+
+// The power of one frequency in samples taken at rate (Goertzel), per sample.
+double PowerAt(const qint16* samples, qsizetype count, double frequency, int rate);
+double PowerAt(const QList<qint16>& samples, double frequency, int rate);
 
 // Records the test sink's monitor (parec, mono 16-bit) and times its samples on a clock of
 // its own: the moment of sample 0 is taken from the chunk that arrived with the least delay.

@@ -3,37 +3,20 @@
 // bell tick runs on its own timer under the test's clock, and the teacher bell is played by
 // the real player and heard on the PulseAudio test server's null sink.
 #include "foundation/ProgramState.h"
-#include "platform/MediaPlayer.h"
 #include "scheduler/AnaPencere.h"
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
+#include "support/RealBellPlayer.h"
 #include "support/RealBoxes.h"
-#include "support/SoundServer.h"
 #include "support/TestMain.h"
 #include "timetable/UZtablosu.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 constexpr int Rate = 16000;
 constexpr double Tone = 1250.0;
-
-// Power of one frequency in the samples (Goertzel), per sample.
-double PowerAt(const QList<qint16>& samples, double frequency)
-{
-    const double k = 2 * std::cos(2 * M_PI * frequency / Rate);
-    double s1 = 0, s2 = 0;
-    for (const qint16 x : samples) {
-        const double s = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return (s1 * s1 + s2 * s2 - k * s1 * s2) / std::max<qsizetype>(1, samples.size());
-}
 } // namespace
 
 class TestEditedLessonRings : public QObject {
@@ -41,10 +24,8 @@ class TestEditedLessonRings : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!SoundServer::Runs())
-            QSKIP("needs the test PulseAudio server (scripts/pulse.sh start)");
-        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-            QSKIP("needs parec (pulseaudio-utils)");
+        if (const char* why = SoundServer::WhyNotRecordable())
+            QSKIP(why);
         Fixture::EnsureWindows();
         for (Timer* t : {frm_ana->Timer1, frm_ana->Timer2, frm_ana->Timer3, frm_ana->MListTimer, frm_ana->MuzikGecikmesi,
                          frm_ana->timer_deger_yukle, frm_ana->timer_port_ac})
@@ -86,18 +67,8 @@ private slots:
         QCOMPARE(TodayLessonRows[1], QStringLiteral("07:01-07:02"));
 
         // The real player in MP1's place, the sink recorded.
-        MediaPlayer::UseRealBackend();
-        MediaPlayer real;
-        MediaPlayer::UseScriptedBackend();
-        real.QuickStart = m->MP1->QuickStart;
-        MediaPlayer* const scripted = m->MP1;
-        m->MP1 = &real;
-        const bool wasBlocked = VolumeChangesBlocked;
-        VolumeChangesBlocked = false;
-        SoundServer::SetSinkMuted(false);
-        MonitorRecorder recorder(Rate);
-        QVERIFY2(recorder.Start(), "parec delivered nothing");
-        const qsizetype before = recorder.Samples().size();
+        RealBellPlayer real(Rate);
+        QVERIFY2(real.Start(), "parec delivered nothing");
 
         // The lesson's start: the bell tick rings the teacher bell on its next tick.
         Fixture::SetTimeOfDay(QStringLiteral("07:01:00.200"));
@@ -105,19 +76,16 @@ private slots:
         frm_ana->Timer1->setEnabled(true);
         QTRY_COMPARE_WITH_TIMEOUT(LastBellAction, QStringLiteral("G"), 5000);
         QTest::qWait(2000);
-        recorder.Stop();
+        real.Stop();
         frm_ana->Timer1->setEnabled(false);
-        real.Close();
-        m->MP1 = scripted;
-        VolumeChangesBlocked = wasBlocked;
         frm_ana->Timer1->setInterval(1500);
         m->chk_ogr_zili_cal->setChecked(true);
         m->chk_ogrt_anons->setChecked(true);
 
-        const QList<qint16> samples = recorder.Samples().mid(before);
+        const QList<qint16> samples = real.Heard();
         QVERIFY2(samples.size() > Rate, "the recorder delivered too little");
-        const double tone = PowerAt(samples, Tone);
-        const double elsewhere = PowerAt(samples, 700.0);
+        const double tone = PowerAt(samples, Tone, Rate);
+        const double elsewhere = PowerAt(samples, 700.0, Rate);
         QVERIFY2(tone > 1e5 && tone > 100 * elsewhere,
                  qPrintable(QStringLiteral("tone %1, elsewhere %2").arg(tone).arg(elsewhere)));
     }
