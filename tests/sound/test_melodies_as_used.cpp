@@ -10,9 +10,9 @@
 #include "support/AppFixture.h"
 #include "support/RealBoxes.h"
 #include "support/TestMain.h"
+#include "support/Typing.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 
@@ -22,21 +22,9 @@ Tfrm_melodiler* Window()
     return frm_melodiler;
 }
 
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(Focus(), key, modifiers);
-}
-
-void Type(const QString& keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(Focus(), c.toLatin1());
-}
+using Typing::Focus;
+using Typing::Key;
+using Typing::Type;
 
 QByteArray SettingsBytes()
 {
@@ -80,16 +68,7 @@ private slots:
     // Editing keys of a line edit do not bypass the box's rules.
     void editingShortcutsDoNothing_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
-        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
-        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << int(Qt::ControlModifier);
+        Typing::AddEditingShortcutRows();
     }
     void editingShortcutsDoNothing()
     {
@@ -128,27 +107,9 @@ private slots:
         RealBoxes boxes;
         for (const char* way : {"Ctrl+V", "Shift+Insert", "selection"}) {
             FocusTheShutdownTime(QStringLiteral("12:34"), 0);
+            QCOMPARE(Window()->txt_BKSaati->text(), QStringLiteral("12:34"));
             const int before = Beep::Count();
-            const QByteArray w(way);
-            if (w == "selection") {
-                if (QGuiApplication::clipboard()->supportsSelection()) {
-                    QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
-                    QTest::mouseClick(Focus(), Qt::MiddleButton, {}, QPoint(2, 4));
-                } else {
-                    // No selection here: the line edit's own middle-click path does nothing,
-                    // and the box types the selection's text as the middle click would.
-                    QTest::mouseClick(Focus(), Qt::MiddleButton, {}, QPoint(2, 4));
-                    QCOMPARE(Window()->txt_BKSaati->text(), QStringLiteral("12:34"));
-                    Window()->txt_BKSaati->setCursorPosition(0);
-                    Window()->txt_BKSaati->PasteText(pasted);
-                }
-            } else {
-                QGuiApplication::clipboard()->setText(pasted);
-                if (w == "Ctrl+V")
-                    Key(Qt::Key_V, Qt::ControlModifier);
-                else
-                    Key(Qt::Key_Insert, Qt::ShiftModifier);
-            }
+            Typing::Paste(Window()->txt_BKSaati, pasted, way);
             QCOMPARE(Window()->txt_BKSaati->text(), text);
             QCOMPARE(Beep::Count() - before, beeps);
         }

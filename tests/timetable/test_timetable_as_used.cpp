@@ -8,11 +8,11 @@
 #include "support/AppFixture.h"
 #include "support/RealBoxes.h"
 #include "support/TestMain.h"
+#include "support/Typing.h"
 #include "timetable/TimetableEditing.h"
 #include "timetable/UZtablosu.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -25,21 +25,9 @@ Tfrm_ztablo* Window()
     return frm_ztablo;
 }
 
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
-void Type(const QString& keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(Focus(), c.toLatin1());
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(Focus(), key, modifiers);
-}
+using Typing::Focus;
+using Typing::Key;
+using Typing::Type;
 
 // A click on a lesson cell, scrolled into view first as a user scrolls to it.
 void ClickCell(int col, int row)
@@ -195,26 +183,7 @@ private slots:
             RealBoxes shown;
             ClickCell(8, 4);
             QCOMPARE(Window()->saat1->text(), QStringLiteral("00:00-00:00"));
-            const QByteArray w(way);
-            if (w == "selection") {
-                if (QGuiApplication::clipboard()->supportsSelection()) {
-                    QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
-                    QTest::mouseClick(Window()->saat1, Qt::MiddleButton, {}, QPoint(2, 4));
-                } else {
-                    // No selection here: the line edit's own middle-click path does nothing,
-                    // and the box types the selection's text as the middle click would.
-                    QTest::mouseClick(Window()->saat1, Qt::MiddleButton, {}, QPoint(2, 4));
-                    QCOMPARE(Window()->saat1->text(), QStringLiteral("00:00-00:00"));
-                    Window()->saat1->setCursorPosition(0);
-                    Window()->saat1->PasteText(pasted);
-                }
-            } else {
-                QGuiApplication::clipboard()->setText(pasted);
-                if (w == "Ctrl+V")
-                    Key(Qt::Key_V, Qt::ControlModifier);
-                else
-                    Key(Qt::Key_Insert, Qt::ShiftModifier);
-            }
+            Typing::Paste(Window()->saat1, pasted, way);
             QCOMPARE(Window()->saat1->text(), text);
             QCOMPARE(shown.texts.size(), boxes);
             QTRY_COMPARE(Focus(), Window()->saat1);
@@ -227,16 +196,7 @@ private slots:
     // Keys that edit a line edit by themselves change nothing here.
     void editingShortcutsDoNothing_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
-        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
-        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << int(Qt::ControlModifier);
+        Typing::AddEditingShortcutRows();
         QTest::newRow("Ctrl+H") << int(Qt::Key_H) << int(Qt::ControlModifier);
     }
     void editingShortcutsDoNothing()
