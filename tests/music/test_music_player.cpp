@@ -108,6 +108,16 @@ class TestMusicPlayer : public QObject {
         frm_ayarlar->chk_TeMuzikCal->setChecked(true);
         frm_ana->MuzikGecikmesi->Tag = 1;
     }
+    // The second track of 200 s, started by the break tick, played up to 47 s.
+    void SecondTrackPlayingAt47s()
+    {
+        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(1)] = 200000;
+        AllowBreakMusic();
+        CurrentMusicIndex = 1;
+        frm_ana->MListTimerTimer();
+        QCOMPARE(Playing(), 1);
+        player()->position = 47000;
+    }
 
 private slots:
     void initTestCase()
@@ -482,12 +492,7 @@ private slots:
     // resumes the track where it was stopped.
     void stopGoesBackToTheStart()
     {
-        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(1)] = 200000;
-        AllowBreakMusic();
-        CurrentMusicIndex = 1;
-        frm_ana->MListTimerTimer();
-        QCOMPARE(Playing(), 1);
-        player()->position = 47000;
+        SecondTrackPlayingAt47s();
         QTest::mouseClick(m->Sp3, Qt::LeftButton);
         QCOMPARE(ResumePosition, qint64(-1));
         QVERIFY(m->MuzikDurdur->isChecked());
@@ -506,12 +511,7 @@ private slots:
     // the next break, once.
     void resumesAfterLesson()
     {
-        ScriptedMediaBackend::Lengths()[m->ListBox2->Item(1)] = 200000;
-        AllowBreakMusic();
-        CurrentMusicIndex = 1;
-        frm_ana->MListTimerTimer();
-        QCOMPARE(Playing(), 1);
-        player()->position = 47000;
+        SecondTrackPlayingAt47s();
         frm_melodiler->chk_ogr_zili_cal->setChecked(false);
         frm_melodiler->chk_ogrt_anons->setChecked(false);
         Fixture::SetTimeOfDay(QStringLiteral("08:49:50"));   // 10 s before lesson 2
