@@ -13,6 +13,7 @@
 #include "support/AppFixture.h"
 #include "support/SoundServer.h"
 #include "support/TestMain.h"
+#include "support/TickGaps.h"
 #include "MusicListFixture.h"
 
 #include <QElapsedTimer>
@@ -23,18 +24,10 @@ namespace {
 // The largest gap between the ticks of a 100 ms timer while fn runs the event loop.
 qint64 LargestTickGap(const std::function<void()>& fn)
 {
-    Timer rhythm(nullptr, 100, false);
-    QElapsedTimer clock;
-    qint64 last = 0, largest = 0;
-    rhythm.OnTimer = [&] {
-        largest = std::max(largest, clock.elapsed() - last);
-        last = clock.elapsed();
-    };
-    clock.start();
-    rhythm.setEnabled(true);
+    TickGaps ticks(100);
     fn();
-    rhythm.setEnabled(false);
-    return std::max(largest, clock.elapsed() - last);
+    ticks.Stop();
+    return ticks.LargestToStop();
 }
 
 int MarkedRows(Tfrm_muzik_list* m)

@@ -4,7 +4,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/MediaPlayer.h"
-#include "platform/Timer.h"
 #include "settings/UGenelAyarlar.h"
 #include "sound/BellPlayer.h"
 #include "sound/MelodyFile.h"
@@ -12,10 +11,10 @@
 #include "sound/UMelodiler.h"
 #include "support/AppFixture.h"
 #include "support/TestMain.h"
+#include "support/TickGaps.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -422,21 +421,14 @@ private slots:
             QFile file(big);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
         }
-        Timer rhythm(nullptr, 50, false);
-        QElapsedTimer clock;
-        qint64 last = 0, largest = 0;
-        rhythm.OnTimer = [&] {
-            largest = std::max(largest, clock.elapsed() - last);
-            last = clock.elapsed();
-        };
-        clock.start();
-        rhythm.setEnabled(true);
+        TickGaps ticks(50);
         Drop(W()->TreeView1->viewport(), {QUrl::fromLocalFile(big)});
-        const qint64 dropMs = clock.elapsed();
+        const qint64 dropMs = ticks.ElapsedMs();
         QVERIFY(W()->LibraryBusy());
         QVERIFY(LibraryDone());
-        const qint64 copyMs = clock.elapsed();
-        rhythm.setEnabled(false);
+        const qint64 copyMs = ticks.ElapsedMs();
+        ticks.Stop();
+        const qint64 largest = ticks.Largest();
         qInfo("the drop returned after %lld ms, the copy took %lld ms; largest tick gap %lld ms", dropMs, copyMs,
               largest);
         QVERIFY2(dropMs < 50, qPrintable(QString::number(dropMs)));
